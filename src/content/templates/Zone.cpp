@@ -1,0 +1,22 @@
+#include "content/templates/Zone.h"
+
+#include "content/screens/Kit.h"
+
+namespace fairgrove {
+
+Zone AddZone(Node& parent, std::string name, Vec3 position, std::string icon, Color color, Vec2 size) {
+    // The trigger lies inside the mark, so that brushing its edge does not count as standing in it.
+    constexpr float kInset = 0.5f, kHeight = 2;
+    Node& node = parent.AddChild(std::move(name), position);
+    auto& trigger = node.Add<Collider>(
+        BoxShape{{size.x - kInset, kHeight, size.y - kInset}, {0, kHeight / 2, 0}}, Collider::Kind::Trigger);
+
+    Node& mark = kit::GroundCanvas(node, "Mark", size);
+    kit::Picture(mark, kit::Fill(), Rounded{34, color.WithAlpha(0.85f), 13, palette::white});
+    Image& fill = kit::Patch(mark, kit::Fill(13), palette::go, 21);
+    fill.fill = Image::Fill::Vertical;
+    fill.fillAmount = 0;
+    return {node, trigger, mark, fill, kit::Icon(mark, kit::Fill(30), std::move(icon))};
+}
+
+}  // namespace fairgrove

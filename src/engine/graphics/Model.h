@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/graphics/Shape.h"
+
+namespace fairgrove {
+
+struct Mesh;
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+/// Coloured shapes, put together in code. Transforms work as they do on a Shape.
+class Model {
+public:
+    Model& Add(const Shape& shape, Color color);
+    /// Shines with its own colour whatever the light, as a lamp does.
+    Model& AddGlowing(const Shape& shape, Color color);
+    Model& Add(const Model& part);
+    /// `count` copies of `part`, spread evenly round the Y axis.
+    Model& AddRing(const Model& part, int count);
+
+    Model At(Vec3 offset) const;
+    Model At(float x, float y, float z) const { return At({x, y, z}); }
+    Model Turned(Quat rotation) const;
+    Model Turned(float x, float y, float z) const { return Turned(Euler(x, y, z)); }
+    Model Scaled(Vec3 factors) const;
+    Model Scaled(float factor) const { return Scaled(Vec3(factor)); }
+
+    Bounds GetBounds() const;
+    int TriangleCount() const;
+    /// Equal models share one mesh, and so one draw call.
+    MeshPtr Bake() const;
+};
+
+}  // namespace fairgrove

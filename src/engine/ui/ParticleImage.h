@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/graphics/Sprite.h"
+#include "engine/ui/RectTransform.h"
+
+namespace fairgrove {
+
+/// Icons on a screen canvas that scatter from a source and then home in on a target, on unscaled time.
+class ParticleImage : public Component {
+public:
+    Ref<Node> emitterSource;  ///< In the world or on a canvas.
+    Ref<Node> attractorTarget;
+    Sprite sprite;
+    Color color;
+    int burstCount = 0;     ///< Emitted at once by Play.
+    float rate = 0;         ///< Particles a second, for `duration` after Play.
+    float duration = 0.5f;  ///< Seconds.
+    float lifetime = 0.8f;  ///< Seconds from the source to the target.
+    float size = 70;        ///< Canvas units.
+    float scatter = 140;    ///< How far they spread before they turn for the target.
+
+    void Play();
+    /// Stops emitting; live particles fly on.
+    void Stop();
+    void Clear();
+    int ParticleCount() const;
+    bool IsEmitting() const;
+};
+
+}  // namespace fairgrove

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/ui/Control.h"
+
+namespace fairgrove {
+
+/// A vertical scroll view with drag, inertia and the wheel, on unscaled time. Its own rectangle is the
+/// viewport and clips. A drag that begins on a button inside it scrolls instead of clicking.
+class ScrollRect : public Control {
+public:
+    /// A child anchored and pivoted at the top: its anchored y runs from 0 to its height less the viewport's.
+    RectTransform* content = nullptr;
+
+    /// 1 at the top, 0 at the bottom.
+    float VerticalNormalizedPosition() const;
+    /// Also stops any movement.
+    void SetVerticalNormalizedPosition(float position);
+};
+
+}  // namespace fairgrove

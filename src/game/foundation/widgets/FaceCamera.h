@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace fairgrove {
+
+/// Keeps a world-space panel parallel to the screen.
+class FaceCamera : public Component {
+private:
+    void OnLateUpdate() override;
+};
+
+}  // namespace fairgrove
