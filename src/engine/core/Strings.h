@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace fairgrove {
@@ -21,6 +22,8 @@ std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::string WithThousands(std::int64_t value);
 /// "999", "1.5k", "2M", "1.2B": at most one decimal, with `thousand` as the first letter.
 std::string Abbreviated(std::int64_t value, char thousand);
+/// The name of a class, without its namespace.
+std::string ClassName(const std::type_info& type);
 /// "True" or "False", as log lines spell them.
 inline std::string_view TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
