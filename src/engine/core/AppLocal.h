@@ -26,7 +26,8 @@ T& AppLocal() {
 template <class T>
 class AppStatic {
 public:
-    explicit AppStatic(T initial = {}) : initial(initial), value(std::move(initial)) {}
+    AppStatic() : initial(), value() {}
+    explicit AppStatic(T initial) : initial(initial), value(std::move(initial)) {}
 
     T& operator*() {
         if (!std::exchange(touched, true)) {

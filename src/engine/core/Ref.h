@@ -14,13 +14,13 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
-protected:
-    /// Empties every Ref to this object ahead of its destructor.
-    void ExpireRefs() { life.reset(); }
-
 private:
     template <class>
     friend class Ref;
+    friend class Node;
+
+    /// Empties every Ref to this object ahead of its destructor.
+    void ExpireRefs() { life.reset(); }
 
     std::shared_ptr<void> life = std::make_shared<char>();
 };

@@ -42,7 +42,7 @@ public:
         Count,
     };
 
-    /// Throws SaveInUse when another program has the save open.
+    /// Throws SaveUnavailable when the save cannot be opened, as when another program has it.
     explicit App(const AppOptions& options = {});
     App(const App&) = delete;
     App& operator=(const App&) = delete;

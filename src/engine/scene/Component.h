@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Node.h"
@@ -70,14 +69,19 @@ private:
 
     enum class Tick { PhysicsStep, Update, LateUpdate };
 
-    void Skip(Tick tick);
-    bool Wants(Tick tick) const { return !(skipped >> static_cast<int>(tick) & 1); }
+    struct TickState {
+        bool wanted = true;
+        bool listed = false;
+    };
+
+    TickState& StateOf(Tick tick) { return ticks[static_cast<int>(tick)]; }
+    void Skip(Tick tick) { StateOf(tick).wanted = false; }
     void CreateIfDue();
     void EnableOrDisableIfDue();
 
     Node* node = nullptr;
     std::vector<RoutineHandle> routines;
-    std::uint8_t skipped = 0;
+    TickState ticks[3];
     bool enabled = true;
     bool created = false;
     bool running = false;  ///< Between OnEnable and OnDisable.

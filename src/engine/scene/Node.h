@@ -153,8 +153,10 @@ private:
     void SpreadActivity(std::vector<Component*>& affected);
     void Moved();
     void RefreshWorld() const;
+    /// Everything short of freeing it: the last hooks, empty Refs, and its leaving the tree.
     void DestroyNow();
     void ExpireSubtree();
+    Node& AddInactiveChild(std::string childName);
 
     template <class T>
     void Collect(std::vector<T*>& found) const {

@@ -48,6 +48,9 @@ public:
     void Kill(bool complete = false);
 
 private:
+    template <class Change>
+    Tween& Edit(Change change);
+
     std::weak_ptr<TweenState> state;
 };
 
