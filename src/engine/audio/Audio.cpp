@@ -44,7 +44,8 @@ void CollectVoices(std::vector<Voice>& voices) {
 }
 
 bool AudioSource::Playback::IsOver() const {
-    return !voice.loop && position > kTailSeconds + 1.0 * voice.clip->Samples().size() / AudioClip::kSampleRate;
+    return !voice.loop &&
+           position > kTailSeconds + 1.0 * voice.clip->Samples().size() / AudioClip::kSampleRate;
 }
 
 void AudioSource::Play() {

@@ -62,7 +62,9 @@ public:
     void Value(std::int64_t& value) override { value = Number<std::int64_t>(); }
     void Value(float& value) override { value = Number<float>(); }
     void Value(double& value) override { value = Number<double>(); }
-    void Value(std::string& value) override { value = Expect(Here().is_string(), "a text").get<std::string>(); }
+    void Value(std::string& value) override {
+        value = Expect(Here().is_string(), "a text").get<std::string>();
+    }
 
 private:
     struct Step {
@@ -78,7 +80,8 @@ private:
     template <class T>
     T Number() const {
         const auto number = Expect(Here().is_number(), "a number").get<long double>();
-        Expect(number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max(), "in range");
+        Expect(number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max(),
+               "in range");
         return static_cast<T>(number);
     }
 

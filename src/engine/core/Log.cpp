@@ -41,7 +41,8 @@ void Log::SetEnabled(bool enabled) { AppLocal<Output>().enabled = enabled; }
 
 void Log::Open(const std::filesystem::path& file) {
     try {
-        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), kFileBytes, kOldFiles);
+        auto sink =
+            std::make_shared<spdlog::sinks::rotating_file_sink_st>(file.string(), kFileBytes, kOldFiles);
         sink->set_pattern("%Y-%m-%d %H:%M:%S.%e %l: %v");
         AppLocal<Output>().logger.sinks().push_back(sink);
     } catch (const spdlog::spdlog_ex& failure) {

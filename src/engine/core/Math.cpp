@@ -43,7 +43,8 @@ Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float delt
 
 Quat Euler(Vec3 degrees) {
     const Vec3 angles = glm::radians(degrees);
-    return glm::angleAxis(angles.y, kUp) * glm::angleAxis(angles.x, kRight) * glm::angleAxis(angles.z, kForward);
+    return glm::angleAxis(angles.y, kUp) * glm::angleAxis(angles.x, kRight) *
+           glm::angleAxis(angles.z, kForward);
 }
 
 Vec3 EulerAngles(Quat rotation) {
@@ -58,7 +59,8 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
     forward = Normalized(forward);
     if (forward == Vec3(0)) return kNoRotation;
     Vec3 right = Normalized(glm::cross(up, forward));
-    if (right == Vec3(0)) right = Normalized(glm::cross(std::abs(forward.y) < 0.9f ? kUp : kForward, forward));
+    if (right == Vec3(0))
+        right = Normalized(glm::cross(std::abs(forward.y) < 0.9f ? kUp : kForward, forward));
     return glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
 }
 

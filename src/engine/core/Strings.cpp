@@ -34,7 +34,9 @@ std::string ToLower(std::string_view text) {
     return lower;
 }
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return std::ranges::equal(a, b, {}, Lower, Lower); }
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, Lower, Lower);
+}
 
 std::vector<std::string> Split(std::string_view text, std::string_view separators) {
     std::vector<std::string> pieces;
@@ -64,7 +66,8 @@ std::string Abbreviated(std::int64_t value, char thousand) {
 }
 
 std::string ClassName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> full(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
     const std::string name = full ? full.get() : type.name();
     return name.substr(name.rfind(':') + 1);
 }

@@ -42,7 +42,8 @@ bool Take(const char*& cursor, const char* format, std::tm& parts) {
 double TakeFraction(const char*& cursor) {
     double fraction = 0;
     if (*cursor != '.') return fraction;
-    for (double weight = 0.1; *++cursor >= '0' && *cursor <= '9'; weight /= 10) fraction += (*cursor - '0') * weight;
+    for (double weight = 0.1; *++cursor >= '0' && *cursor <= '9'; weight /= 10)
+        fraction += (*cursor - '0') * weight;
     return fraction;
 }
 

@@ -80,7 +80,8 @@ void App::Step(double realSeconds) {
 }
 
 void App::StepPhysics() {
-    for (physicsDebt += Time::Delta(); physicsDebt > Time::kFixedDelta - kStepSlack; physicsDebt -= Time::kFixedDelta) {
+    for (physicsDebt += Time::Delta(); physicsDebt > Time::kFixedDelta - kStepSlack;
+         physicsDebt -= Time::kFixedDelta) {
         Scheduler::Get().RunPhysicsSteps();
         Run(Phase::Physics);
         Scheduler::Get().ResumeRoutines(Wait::For::PhysicsStep);

@@ -54,7 +54,9 @@ Node* Node::Find(std::string_view descendantName) const {
     return nullptr;
 }
 
-bool Node::IsUnder(const Node& ancestor) const { return this == &ancestor || (parent && parent->IsUnder(ancestor)); }
+bool Node::IsUnder(const Node& ancestor) const {
+    return this == &ancestor || (parent && parent->IsUnder(ancestor));
+}
 
 void Node::SetParent(Node& newParent, bool keepWorldPose) {
     if (&newParent == parent) return;
@@ -154,9 +156,13 @@ Quat Node::Rotation() const { return parent ? parent->Rotation() * localRotation
 
 Vec3 Node::Scale() const { return parent ? parent->Scale() * localScale : localScale; }
 
-void Node::SetPosition(Vec3 position) { SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position); }
+void Node::SetPosition(Vec3 position) {
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
 
-void Node::SetRotation(Quat rotation) { SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation); }
+void Node::SetRotation(Quat rotation) {
+    SetLocalRotation(parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
+}
 
 void Node::SetPose(const Pose& pose) {
     SetPosition(pose.position);
@@ -177,8 +183,8 @@ void Node::Moved() {
 
 void Node::RefreshWorld() const {
     const glm::mat3 turn = glm::mat3_cast(localRotation);
-    const Mat4 local(Vec4(turn[0] * localScale.x, 0), Vec4(turn[1] * localScale.y, 0), Vec4(turn[2] * localScale.z, 0),
-                     Vec4(localPosition, 1));
+    const Mat4 local(Vec4(turn[0] * localScale.x, 0), Vec4(turn[1] * localScale.y, 0),
+                     Vec4(turn[2] * localScale.z, 0), Vec4(localPosition, 1));
     world = parent ? parent->WorldMatrix() * local : local;
     worldIsStale = false;
     ++version;

@@ -13,7 +13,9 @@ double ClockOf(Wait::For what) { return what == Wait::For::UnscaledTime ? Time::
 
 }  // namespace
 
-RunningRoutine::RunningRoutine(const Object* owner, Routine routine) : owner(owner) { Push(std::move(routine)); }
+RunningRoutine::RunningRoutine(const Object* owner, Routine routine) : owner(owner) {
+    Push(std::move(routine));
+}
 
 void RunningRoutine::Push(Routine routine) {
     routine.handle.promise().running = this;
@@ -27,7 +29,8 @@ void RunningRoutine::WaitFor(Wait wait) {
 }
 
 bool RunningRoutine::IsDue(Wait::For moment) const {
-    if (waitingFor == Wait::For::EndOfFrame || waitingFor == Wait::For::PhysicsStep) return moment == waitingFor;
+    if (waitingFor == Wait::For::EndOfFrame || waitingFor == Wait::For::PhysicsStep)
+        return moment == waitingFor;
     return moment == Wait::For::Frame && Time::Frame() > sinceFrame && ClockOf(waitingFor) >= dueAt;
 }
 

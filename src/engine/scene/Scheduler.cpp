@@ -52,7 +52,8 @@ void Scheduler::ResumeRoutines(Wait::For moment) {
         RunningRoutine& routine = *routines[i];
         if (routine.IsDue(moment)) routine.Resume();
     }
-    if (moment == Wait::For::EndOfFrame) std::erase_if(routines, [](const auto& routine) { return routine->IsOver(); });
+    if (moment == Wait::For::EndOfFrame)
+        std::erase_if(routines, [](const auto& routine) { return routine->IsOver(); });
 }
 
 }  // namespace fairgrove

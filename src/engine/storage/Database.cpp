@@ -6,7 +6,8 @@ namespace fairgrove {
 namespace {
 
 int Bind(sqlite3_stmt* statement, int index, const StoredValue& value) {
-    if (const auto* whole = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, index, *whole);
+    if (const auto* whole = std::get_if<std::int64_t>(&value))
+        return sqlite3_bind_int64(statement, index, *whole);
     if (const auto* real = std::get_if<double>(&value)) return sqlite3_bind_double(statement, index, *real);
     const auto& text = std::get<std::string>(value);
     return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -35,7 +36,8 @@ std::vector<Database::Row> Database::Run(const char* sql, const Row& arguments) 
     sqlite3_stmt* statement = nullptr;
     Check(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
-    for (std::size_t i = 0; i < arguments.size(); ++i) Check(Bind(statement, static_cast<int>(i + 1), arguments[i]));
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+        Check(Bind(statement, static_cast<int>(i + 1), arguments[i]));
 
     std::vector<Row> rows;
     int result = 0;

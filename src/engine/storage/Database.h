@@ -14,7 +14,8 @@ namespace fairgrove {
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool isDamage) : std::runtime_error(message), isDamage(isDamage) {}
+    DatabaseError(const std::string& message, bool isDamage)
+        : std::runtime_error(message), isDamage(isDamage) {}
 
     const bool isDamage;  ///< The file's contents are at fault, rather than the disk or the machine.
 };

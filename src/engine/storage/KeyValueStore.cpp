@@ -1,5 +1,7 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 

@@ -28,7 +28,8 @@ int Prefs::GetInt(std::string_view key, int fallback) {
 
 float Prefs::GetFloat(std::string_view key, float fallback) {
     const auto* value = std::get_if<double>(Find(key));
-    return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value) : fallback;
+    return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value)
+                                                                          : fallback;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {

@@ -71,12 +71,14 @@ StoredValues SaveFile::Load() {
             } catch (const DatabaseError& failure) {
                 if (!failure.isDamage || tries == 3) throw;
                 database.reset();
-                Log::Error("The save is damaged ({}) and was moved to {}.", failure.what(), MoveAside(path).string());
+                Log::Error("The save is damaged ({}) and was moved to {}.", failure.what(),
+                           MoveAside(path).string());
                 Restore();
             }
         }
     } catch (const std::runtime_error& failure) {
-        throw SaveUnavailable(fmt::format("The save {} cannot be opened ({}).", path.string(), failure.what()));
+        throw SaveUnavailable(
+            fmt::format("The save {} cannot be opened ({}).", path.string(), failure.what()));
     }
 }
 
@@ -97,7 +99,8 @@ StoredValues SaveFile::Read() {
 }
 
 void SaveFile::Restore() {
-    if (!fs::exists(backup)) return Log::Warning("There is no good copy of the save, so the game starts afresh.");
+    if (!fs::exists(backup))
+        return Log::Warning("There is no good copy of the save, so the game starts afresh.");
     // A rename needs no room on the disk, and a new copy is made as soon as this one has been read.
     fs::rename(backup, path);
     Log::Warning("The last good copy of the save has taken its place.");

@@ -20,9 +20,13 @@ Tween& Tween::Edit(Change change) {
     return *this;
 }
 
-Tween& Tween::SetEase(Ease ease) { return Edit([=](TweenState& tween) { tween.ease = ease; }); }
+Tween& Tween::SetEase(Ease ease) {
+    return Edit([=](TweenState& tween) { tween.ease = ease; });
+}
 
-Tween& Tween::SetDelay(float seconds) { return Edit([=](TweenState& tween) { tween.delay = std::max(0.0f, seconds); }); }
+Tween& Tween::SetDelay(float seconds) {
+    return Edit([=](TweenState& tween) { tween.delay = std::max(0.0f, seconds); });
+}
 
 Tween& Tween::SetLoops(int count, Loop loop) {
     return Edit([=](TweenState& tween) {
@@ -31,11 +35,17 @@ Tween& Tween::SetLoops(int count, Loop loop) {
     });
 }
 
-Tween& Tween::SetUnscaled() { return Edit([](TweenState& tween) { tween.unscaled = true; }); }
+Tween& Tween::SetUnscaled() {
+    return Edit([](TweenState& tween) { tween.unscaled = true; });
+}
 
-Tween& Tween::SetTimeScale(float scale) { return Edit([=](TweenState& tween) { tween.timeScale = scale; }); }
+Tween& Tween::SetTimeScale(float scale) {
+    return Edit([=](TweenState& tween) { tween.timeScale = scale; });
+}
 
-Tween& Tween::SetLink(const Object* owner) { return Edit([=](TweenState& tween) { tween.links.push_back(owner); }); }
+Tween& Tween::SetLink(const Object* owner) {
+    return Edit([=](TweenState& tween) { tween.links.push_back(owner); });
+}
 
 Tween& Tween::OnComplete(const Object* owner, Action action) {
     if (!action) return *this;

@@ -71,7 +71,9 @@ void TweenState::Seek(double time) {
     const double running = std::max(0.0, time - delay);
     const int loopIndex = atEnd ? std::max(loops - 1, 0) : FloorToInt(running / seconds);
     const double timeInLoop = atEnd ? seconds : running - loopIndex * seconds;
-    const auto directed = [this](int index, double t) { return loop == Tween::Loop::Yoyo && index % 2 ? seconds - t : t; };
+    const auto directed = [this](int index, double t) {
+        return loop == Tween::Loop::Yoyo && index % 2 ? seconds - t : t;
+    };
 
     // The steps of a sequence see the end of each loop, however long the frame.
     if (loopIndex > shownLoop && !steps.empty()) Show(directed(shownLoop, seconds));
