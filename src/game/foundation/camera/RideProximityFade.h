@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/foundation/utilities/Tags.h"
+
+namespace fairgrove {
+
+class MeshRenderer;
+
+/// Makes a ride see-through while the player stands in the collider on this node, which it makes a trigger.
+class RideProximityFade : public Component {
+public:
+    std::vector<Ref<MeshRenderer>>
+        targetRenderers;  ///< When empty, all that are under this node at creation.
+    std::string playerTag = tags::player;
+    float fadedAlpha = 0.3f;
+    float fadeSpeed = 8;              ///< Per second.
+    float restoreThreshold = 0.995f;  ///< From here up the ride is drawn solid.
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void Show(float fade);
+
+    float current = 1;
+    int insideCount = 0;
+};
+
+}  // namespace fairgrove
