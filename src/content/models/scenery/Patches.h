@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/graphics/Shape.h"
+
+/// Flat shapes for the ground. Each is centred on the origin and faces up.
+namespace fairgrove::scenery {
+
+Shape RoundedTile(Vec2 size, float radius);
+/// A wavy oval within `radii`, the same for the same `seed`.
+Shape Blob(Vec2 radii, unsigned seed, int sides = 12);
+/// The point at `degrees` round the rim of that Blob.
+Vec3 BlobRim(Vec2 radii, unsigned seed, float degrees);
+Shape StarMark(float radius, int points);
+
+}  // namespace fairgrove::scenery
