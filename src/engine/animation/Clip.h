@@ -21,6 +21,8 @@ struct Clip {
         Channel channel = Channel::Rotation;
         std::vector<Key> keys;
         bool linear = false;  ///< Joins the keys at an even pace instead.
+
+        Vec3 At(float time) const;
     };
     struct Marker {
         float time = 0;

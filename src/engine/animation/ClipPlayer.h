@@ -3,25 +3,30 @@
 #include <string>
 #include <string_view>
 
-#include "engine/animation/Clip.h"
-#include "engine/scene/Component.h"
+#include "engine/animation/Animator.h"
 
 namespace fairgrove {
 
 /// Plays one named clip at a time on the nodes below its own, and leaves them in its last pose.
-class ClipPlayer : public Component {
+class ClipPlayer : public Animator {
 public:
+    ClipPlayer() { AddState({}, Clip(0, Clip::Wrap::Once)); }
+
     /// The first clip added is the default.
-    ClipPlayer& AddClip(std::string name, Clip clip);
-    bool HasClip(std::string_view name) const;
+    void AddClip(const std::string& name, Clip clip) {
+        if (defaultClip.empty()) defaultClip = name;
+        AddState(name, std::move(clip));
+    }
+    bool HasClip(std::string_view name) const { return !name.empty() && HasState(name); }
     /// Empty when there are no clips.
-    std::string_view DefaultClip() const;
-    /// Raised as the playing clip passes a marker of that name.
-    Event<>& On(std::string_view event);
+    const std::string& DefaultClip() const { return defaultClip; }
 
     /// From time 0.
-    void Play(std::string_view name);
-    bool IsPlaying() const;
+    void Play(std::string_view name) { CrossFade(name, 0); }
+    bool IsPlaying() const { return !IsFinished(); }
+
+private:
+    std::string defaultClip;
 };
 
 }  // namespace fairgrove

@@ -12,7 +12,7 @@ public:
     float farPlane = 160;
 
     /// The enabled camera, if there is one.
-    static Camera* Main();
+    static Camera* Main() { return main && main->IsActiveAndEnabled() ? main.Get() : nullptr; }
 
     Mat4 View() const;
     /// To GL clip space, at the screen's aspect.
@@ -20,6 +20,11 @@ public:
     /// Pixels in x and y; in z, the distance in front of the camera.
     Vec3 WorldToScreen(Vec3 point) const;
     Ray ScreenToRay(Vec2 pixel) const;
+
+private:
+    void OnEnable() override { main = this; }
+
+    static inline Ref<Camera> main;
 };
 
 }  // namespace fairgrove

@@ -16,9 +16,26 @@ public:
     /// Blends to that state's camera from whatever is on screen. An unknown trigger is ignored.
     void SetTrigger(std::string_view trigger);
 
-    std::string_view CurrentState() const;
-    bool IsBlending() const;
-    Camera& OutputCamera() const;
+    std::string_view CurrentState() const { return states[current].trigger; }
+    bool IsBlending() const { return blendLeft > 0; }
+    Camera& OutputCamera() const { return *GetNode().Get<Camera>(); }
+
+private:
+    struct State {
+        std::string trigger;
+        VirtualCamera* camera;
+        float blendSeconds;
+    };
+
+    void OnCreate() override;
+    void UpdateOutput();
+
+    std::vector<State> states;
+    std::size_t current = 0;
+    bool justEntered = true;
+    Pose blendFrom;
+    float blendFromField = 0;
+    float blendLeft = 0;
 };
 
 }  // namespace fairgrove

@@ -35,6 +35,12 @@ public:
 
     /// The extension hook: raised with the final pose at the end of each of this camera's updates.
     Event<const Pose&> onFinalize;
+
+private:
+    friend class CameraBrain;
+
+    /// With `snap`, without any damping.
+    void UpdatePose(bool snap);
 };
 
 }  // namespace fairgrove

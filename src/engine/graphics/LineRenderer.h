@@ -18,6 +18,10 @@ public:
     float widthMultiplier = 1;
     float tileLength = 1;     ///< Metres from one icon to the next.
     float textureOffset = 0;  ///< In tiles; raising it slides the icons toward the first point.
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace fairgrove

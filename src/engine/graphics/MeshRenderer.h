@@ -21,6 +21,10 @@ public:
     /// A promise, made before it is first enabled, that it never moves, changes or is switched off, so that
     /// it can be merged with its neighbours.
     bool isStatic = false;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// A new child of `parent` that shows `model`.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -30,10 +28,24 @@ public:
     Model Scaled(Vec3 factors) const;
     Model Scaled(float factor) const { return Scaled(Vec3(factor)); }
 
-    Bounds GetBounds() const;
-    int TriangleCount() const;
+    /// With every colour moved the fraction `t` toward `color`.
+    Model Faded(Color color, float t) const;
+
     /// Equal models share one mesh, and so one draw call.
     MeshPtr Bake() const;
+
+private:
+    struct Part {
+        Shape shape;
+        Color color;
+        bool glows = false;
+    };
+
+    template <class Change>
+    Model Transformed(Change change) const;
+    std::size_t Hash() const;
+
+    std::vector<Part> parts;
 };
 
 }  // namespace fairgrove

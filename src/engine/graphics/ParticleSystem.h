@@ -27,7 +27,27 @@ public:
     void Play();
     /// Live particles fly on.
     void Stop();
-    int LiveCount() const;
+    int LiveCount() const { return static_cast<int>(particles.size()); }
+
+private:
+    friend class DrawList;
+
+    struct Particle {
+        Vec3 position, velocity, spin;
+        Color color;
+        float size = 1, lifetime = 1, age = 0;
+
+        Mat4 Transform() const;
+    };
+
+    void OnEnable() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+    void Emit();
+
+    std::vector<Particle> particles;
+    bool emitting = false;
+    float owed = 0;  ///< The part of a particle that `rate` has built up.
 };
 
 }  // namespace fairgrove

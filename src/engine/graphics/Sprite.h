@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -25,21 +26,24 @@ struct PictureView {
     float zoom = 1;
 };
 
-/// A cheap handle to something that an Image can show. The host makes the pixels when they are first drawn.
+/// Something that an Image can show. The host makes the pixels when they are first drawn.
 class Sprite {
 public:
     /// No sprite.
     Sprite() = default;
-    Sprite(const Rounded& shape);
+    Sprite(const Rounded& shape) : shape(shape) {}
     /// `assets/icons/<name>.svg`, which is square.
     static Sprite Icon(std::string name);
     /// A square picture rendered from a model, which is only built when needed. `name` tells pictures apart.
     static Sprite Picture(std::string name, std::function<Model()> model, PictureView view = {});
 
-    explicit operator bool() const;
-    /// Of an icon or a picture.
-    const std::string& Name() const;
-    bool operator==(const Sprite& other) const;
+    explicit operator bool() const { return shape || !name.empty(); }
+    bool operator==(const Sprite& other) const { return shape == other.shape && name == other.name; }
+
+    std::optional<Rounded> shape;
+    std::string name;              ///< Of an icon or a picture.
+    std::function<Model()> model;  ///< Of a picture.
+    PictureView view;
 };
 
 }  // namespace fairgrove

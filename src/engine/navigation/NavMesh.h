@@ -15,10 +15,13 @@ public:
     Vec2 size;  ///< Along the node's X and Z, centred on it.
 };
 
-/// The scene's walkable ground, baked once when it is created: flat ground at height 0 over `area`, less
+/// The scene's walkable ground, as it is when this is created: flat ground at height 0 over `area`, less
 /// every NavBlocker and every solid collider without a body that is active then.
 class NavMesh : public Component {
 public:
+    NavMesh();
+    ~NavMesh() override;
+
     Rect area;  ///< Map coordinates (x, z).
     float agentRadius = 0.4f;
 
@@ -27,6 +30,17 @@ public:
     /// The corners of the way, both ends included; an end off the mesh is joined to it by a straight line.
     /// Empty when there is no way.
     static std::vector<Vec3> CalculatePath(Vec3 from, Vec3 to);
+
+private:
+    struct Baked;
+
+    void OnCreate() override;
+    /// Bakes the mesh for the first question put to it. Null without a mesh.
+    static const Baked* Current();
+
+    static inline Ref<NavMesh> instance;
+    std::vector<std::vector<Vec3>> obstacles;  ///< Convex outlines.
+    std::unique_ptr<Baked> baked;
 };
 
 }  // namespace fairgrove

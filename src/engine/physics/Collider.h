@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string_view>
+#include <variant>
 
 #include "engine/scene/Component.h"
 
 namespace fairgrove {
 
 class Rigidbody;
+struct ColliderProxy;
 
 /// Shapes in their node's space; they move, turn and scale with it.
 struct BoxShape {
@@ -36,12 +38,14 @@ public:
         Tappable,  ///< Only takes taps (Component::OnTap). Blocks and reports nothing.
     };
 
-    explicit Collider(BoxShape box, Kind kind = Kind::Solid);
-    explicit Collider(SphereShape sphere, Kind kind = Kind::Solid);
-    explicit Collider(CapsuleShape capsule, Kind kind = Kind::Solid);
+    using Form = std::variant<BoxShape, SphereShape, CapsuleShape>;
 
-    Kind GetKind() const;
-    void SetKind(Kind value);
+    explicit Collider(Form form, Kind kind = Kind::Solid);
+    ~Collider() override;
+
+    const Form form;
+    const Kind kind;
+
     bool HasTag(std::string_view tag) const { return GetNode().tag == tag; }
     /// The body on this node or the nearest one above it.
     Rigidbody* AttachedBody() const;
@@ -53,6 +57,14 @@ public:
     Bounds OrientedBounds() const;
     /// `point` itself when it is inside.
     Vec3 ClosestPoint(Vec3 point) const;
+
+private:
+    friend class PhysicsWorld;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::unique_ptr<ColliderProxy> proxy;
 };
 
 }  // namespace fairgrove

@@ -33,6 +33,14 @@ public:
     static Collider* PickTappable(const Ray& ray);
     /// Calls OnTap on the components of the collider's node.
     static void Tap(Collider& collider);
+
+private:
+    friend class PhysicsWorld;
+
+    enum class Contact { Enter, Stay, Exit };
+
+    /// Tells the components on `side`'s node and on its body's node.
+    static void Report(Contact contact, Collider& side, Collider& other);
 };
 
 }  // namespace fairgrove

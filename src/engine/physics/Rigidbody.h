@@ -13,18 +13,28 @@ public:
         Walker,     ///< Moved through this class; slides along solid things and is interpolated for drawing.
     };
 
-    explicit Rigidbody(Kind kind = Kind::Kinematic);
+    explicit Rigidbody(Kind kind = Kind::Kinematic) : kind(kind) {}
+
+    const Kind kind;
 
     /// As of the last physics step; a walker's node is drawn up to one step behind.
-    Vec3 Position() const;
-    Quat Rotation() const;
+    Vec3 Position() const { return kind == Kind::Walker ? current.position : GetNode().Position(); }
+    Quat Rotation() const { return kind == Kind::Walker ? current.rotation : GetNode().Rotation(); }
     /// For OnPhysicsStep: where this step should take the body.
-    void MovePosition(Vec3 to);
-    void MoveRotation(Quat to);
+    void MovePosition(Vec3 to) { wanted.position = to; }
+    void MoveRotation(Quat to) { wanted.rotation = to; }
     /// Drops any move that is under way.
-    void Stop();
+    void Stop() { wanted = current; }
     /// Puts the body and its node at `position` without sliding or interpolating.
     void Teleport(Vec3 position);
+
+private:
+    friend class PhysicsWorld;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Pose previous, current, wanted;
 };
 
 }  // namespace fairgrove

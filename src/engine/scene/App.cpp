@@ -73,7 +73,6 @@ void App::Step(double realSeconds) {
     Run(Phase::Agents);
     scheduler.RunLateUpdates();
     Run(Phase::Cameras);
-    Run(Phase::Layout);
     scheduler.ResumeRoutines(Wait::For::EndOfFrame);
     DestroyDoomedNodes();
     Store().EndFrame();

@@ -38,7 +38,6 @@ public:
         Animation,
         Agents,
         Cameras,  ///< After OnLateUpdate.
-        Layout,
         Count,
     };
 

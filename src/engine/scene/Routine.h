@@ -19,7 +19,7 @@ struct Wait {
 inline Wait Seconds(float seconds) { return {Wait::For::GameTime, seconds}; }
 inline Wait UnscaledSeconds(float seconds) { return {Wait::For::UnscaledTime, seconds}; }
 inline Wait NextFrame() { return {Wait::For::Frame}; }
-/// After this frame's cameras and layout.
+/// After this frame's cameras.
 inline Wait EndOfFrame() { return {Wait::For::EndOfFrame}; }
 /// After the next physics step and its trigger calls.
 inline Wait NextPhysicsStep() { return {Wait::For::PhysicsStep}; }

@@ -16,9 +16,16 @@ public:
 
     explicit Spline(std::vector<Knot> knots);
 
-    float Length() const;
+    float Length() const { return distances.back(); }
     /// The pose, facing along the curve, at `progress` 0..1 of its length. Other values wrap round.
     Pose At(double progress) const;
+
+private:
+    /// `t` counts knots.
+    Knot Interpolate(float t) const;
+
+    std::vector<Knot> knots;
+    std::vector<float> distances;  ///< Along the curve, at even steps between the knots.
 };
 
 }  // namespace fairgrove

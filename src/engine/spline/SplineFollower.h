@@ -21,9 +21,14 @@ public:
     bool follow = false;  ///< Moves while this is set and the component is enabled.
 
     /// 0..1 of the spline's length.
-    double Progress() const;
+    double Progress() const { return progress; }
     /// Also places the node.
     void SetProgress(double value);
+
+private:
+    void OnUpdate() override;
+
+    double progress = 0;
 };
 
 }  // namespace fairgrove

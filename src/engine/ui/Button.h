@@ -8,9 +8,18 @@ namespace fairgrove {
 class Button : public Control {
 public:
     Event<> onClick;
-    /// Raised just before `onClick`, for listeners such as the click sound that outlive `onClick.Clear()`.
-    Event<> onFeedback;
     bool squashes = true;
+
+    /// Raised just before any button's `onClick`.
+    static inline Event<Button&> onAnyClick;
+
+private:
+    float DrawnScale() const override;
+    void OnPointerDown(Vec2 pixel) override;
+    void OnPointerUp(bool inside) override;
+
+    bool held = false;
+    double changedAt = -1;
 };
 
 }  // namespace fairgrove

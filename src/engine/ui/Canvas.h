@@ -22,8 +22,19 @@ public:
     Vec2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0;  ///< 0 keeps the reference width, 1 the reference height.
 
-    /// Lays out every active canvas now, rather than late in the frame.
-    static void ForceUpdate();
+    /// The enabled canvases from back to front: world, then world overlay, then screen.
+    static std::vector<Canvas*> InDrawOrder();
+
+    void LayOut();
+    /// A point of this canvas's world space, in pixels.
+    Vec2 ToScreen(Vec3 point) const;
+    /// The ray through a pixel, in this canvas's world space.
+    std::optional<Ray> RayThrough(Vec2 pixel) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void FitToScreen();
 };
 
 /// Fades, or takes the touch from, everything at and below its node. At alpha 0 nothing takes a touch.

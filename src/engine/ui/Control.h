@@ -16,7 +16,10 @@ public:
 
 protected:
     friend class TouchRouter;
+    friend class UiPainter;
 
+    /// The factor on its size when it is drawn.
+    virtual float DrawnScale() const { return 1; }
     virtual void OnPointerDown(Vec2 /*pixel*/) {}
     virtual void OnDrag(Vec2 /*pixel*/) {}
     /// `inside` is false when the finger left, the touch was cancelled or a ScrollRect took it over.

@@ -18,6 +18,18 @@ public:
     Vec2 Direction() const;
     /// Lets go as if the finger were lifted; that finger does nothing more.
     void Release();
+
+private:
+    void OnEnable() override { Release(); }
+    void OnUpdate() override;
+    void OnDisable() override { Release(); }
+    void OnPointerDown(Vec2 pixel) override;
+    void OnDrag(Vec2 pixel) override;
+    void OnPointerUp(bool) override { Release(); }
+
+    std::optional<Vec2> origin;  ///< Where the finger came down, while there is one.
+    Vec2 push{0};
+    bool everDragged = false;
 };
 
 }  // namespace fairgrove

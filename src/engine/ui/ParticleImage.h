@@ -21,10 +21,27 @@ public:
 
     void Play();
     /// Stops emitting; live particles fly on.
-    void Stop();
-    void Clear();
-    int ParticleCount() const;
-    bool IsEmitting() const;
+    void Stop() { emitLeft = 0; }
+    void Clear() { particles.clear(); }
+    int ParticleCount() const { return static_cast<int>(particles.size()); }
+    bool IsEmitting() const { return emitLeft > 0; }
+
+private:
+    friend class UiPainter;
+
+    struct Particle {
+        Vec2 spread;  ///< Within the unit circle.
+        float pace;   ///< Lifetimes differ a little, so that a burst arrives as a stream.
+        float progress = 0;
+    };
+
+    void OnUpdate() override;
+    void OnDisable() override { Clear(); }
+    void Emit();
+
+    std::vector<Particle> particles;
+    float emitLeft = 0;
+    float owed = 0;
 };
 
 }  // namespace fairgrove

@@ -31,7 +31,8 @@ public:
     Rect LocalRect() const;
     /// What it would like to be: `preferredSize`, else what its LayoutGroup or Text needs, else its size.
     Vec2 PreferredSize() const;
-    /// Lays out this rectangle and all below it now, rather than late in the frame.
+    /// Lays out this rectangle and all below it. A canvas is laid out whenever it is drawn, touched or asked
+    /// for a position below, so a game without a window hardly pays for its interface.
     void RebuildLayout();
 
     Canvas* GetCanvas() const;
@@ -39,9 +40,14 @@ public:
     Rect ScreenRect() const;
     /// The box around it in `other`'s node's space.
     Rect RectIn(const RectTransform& other) const;
-    /// A screen point in its own node's space; nothing when the rectangle is scaled away or seen edge-on.
+    /// A screen point in its own node's space, as last laid out; nothing when it is scaled away.
     std::optional<Vec2> ScreenToLocal(Vec2 pixel) const;
     bool ContainsScreenPoint(Vec2 pixel) const;
+
+private:
+    RectTransform* ParentRect() const;
+    void LayOut(const Rect* parentRect);
+    Rect RectWithin(const Rect* parentRect) const;
 };
 
 /// The rectangle of an interface component's node.

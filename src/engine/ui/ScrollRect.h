@@ -15,6 +15,21 @@ public:
     float VerticalNormalizedPosition() const;
     /// Also stops any movement.
     void SetVerticalNormalizedPosition(float position);
+
+private:
+    friend class TouchRouter;
+
+    void OnCreate() override;
+    void OnUpdate() override;
+    void OnPointerDown(Vec2 pixel) override;
+    void OnDrag(Vec2 pixel) override;
+    void OnPointerUp(bool inside) override;
+    void ScrollBy(float units);
+    float Range() const;
+
+    std::optional<float> grabbedAt;  ///< The finger's height in the viewport, while there is one.
+    float draggedThisFrame = 0;
+    float velocity = 0;
 };
 
 }  // namespace fairgrove

@@ -16,9 +16,17 @@ public:
     RectTransform* handle = nullptr;  ///< Anchored at the value across its parent.
     Event<float> onValueChanged;
 
-    float Value() const;
+    static inline Event<Slider&> onAnyValueChanged;
+
+    float Value() const { return current; }
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
+
+private:
+    void OnPointerDown(Vec2 pixel) override { OnDrag(pixel); }
+    void OnDrag(Vec2 pixel) override;
+
+    float current = 0;
 };
 
 }  // namespace fairgrove

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/ui/RectTransform.h"
@@ -28,6 +29,18 @@ public:
 
     /// At full size; wrapped text is measured at its rectangle's width.
     Vec2 PreferredSize() const;
+
+    struct Line {
+        std::u32string letters;
+        float width = 0;  ///< In ems.
+    };
+    struct Fitted {
+        std::vector<Line> lines;
+        float size = 0;  ///< The em that it is drawn at.
+    };
+    static constexpr float kLineHeight = 1.22f;  ///< In ems.
+
+    Fitted FitInto(Vec2 room) const;
 };
 
 }  // namespace fairgrove

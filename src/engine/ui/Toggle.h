@@ -10,8 +10,15 @@ public:
     Node* checkmark = nullptr;  ///< Shown while it is on.
     Event<bool> onValueChanged;
 
-    bool IsOn() const;
+    static inline Event<Toggle&> onAnyValueChanged;
+
+    bool IsOn() const { return isOn; }
     void SetOn(bool value);
+
+private:
+    void OnPointerUp(bool inside) override;
+
+    bool isOn = false;
 };
 
 }  // namespace fairgrove

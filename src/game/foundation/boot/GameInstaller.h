@@ -77,4 +77,10 @@ private:
     std::map<int, StallAreaContext*> _stallAreaContextMap;
 };
 
+// Short ways to what nearly every component needs.
+inline GameInstaller& Installer() { return *GameInstaller::Instance; }
+inline IWalletService& Wallet() { return Installer().Wallet(); }
+inline PlayerData& SavedPlayer() { return Installer().playerData(); }
+inline ScriptableManager& Saved() { return *Installer().scriptableManager; }
+
 }  // namespace fairgrove

@@ -4,8 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "game/foundation/boot/EventManager.h"
+#include "game/foundation/boot/GameInstaller.h"
 #include "game/foundation/stores/PlayerDataSO.h"
 #include "game/foundation/wallet/BoostRuntime.h"
+#include "game/progression/tasks/TaskManager.h"
 
 namespace fairgrove {
 namespace {
@@ -32,6 +34,8 @@ void WalletService::Add(ResourceType type, int amount, bool, std::string_view) {
     if (const auto field = PlayerData::BalanceField(type)) {
         playerDataSO->PlayerData.*field = SaturatingAdd(GetAmount(type), Credited(type, amount));
     }
+    TaskManager* tasks = GameInstaller::Instance ? Installer().taskManager : nullptr;
+    if (tasks && GetAmount(ResourceType::Tickets) > 0) tasks->Report(TaskIds::Get1Ticket);
     EventManager::TriggerEvent(EventsName::OnUpdatePlayerData);
     playerDataSO->SavePlayerData();
 }

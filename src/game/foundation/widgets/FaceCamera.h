@@ -7,6 +7,7 @@ namespace fairgrove {
 /// Keeps a world-space panel parallel to the screen.
 class FaceCamera : public Component {
 private:
+    void OnEnable() override { OnLateUpdate(); }
     void OnLateUpdate() override;
 };
 

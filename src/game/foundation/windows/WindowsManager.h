@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <typeinfo>
 #include <vector>
 
@@ -29,6 +30,7 @@ public:
         if (Window* window = Require(typeid(T))) window->Hide();
     }
     void HideAllWindows();
+    bool IsAnyWindowShown() const { return std::ranges::any_of(windows, &Window::IsShown); }
 
     bool IsInitialized() const { return initialized; }
     void DestroyInstance();

@@ -1,0 +1,33 @@
+#include "engine/ui/UiDrawList.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/graphics/Frustum.h"
+#include "engine/ui/UiPainter.h"
+
+namespace fairgrove {
+namespace {
+
+bool IsInView(const Canvas& canvas) {
+    constexpr float kOverhang = 2;  // Metres by which children may reach beyond their canvas.
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const float reach =
+        glm::length(RectOf(canvas).sizeDelta) * std::abs(canvas.GetNode().Scale().x) / 2 + kOverhang;
+    return Frustum(camera->Projection() * camera->View()).Touches({canvas.GetNode().Position(), Vec3(reach)});
+}
+
+}  // namespace
+
+void UiDrawList::Collect() {
+    for (auto* layer : {&world, &worldOverlay, &screen}) layer->clear();
+    for (Canvas* canvas : Canvas::InDrawOrder()) {
+        if (canvas->mode != Canvas::Mode::Screen && !IsInView(*canvas)) continue;
+        canvas->LayOut();
+        auto& layer = canvas->mode == Canvas::Mode::Screen  ? screen
+                      : canvas->mode == Canvas::Mode::World ? world
+                                                            : worldOverlay;
+        UiPainter(layer).Paint(canvas->GetNode(), canvas->GetNode().Parent()->WorldMatrix());
+    }
+}
+
+}  // namespace fairgrove

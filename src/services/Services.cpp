@@ -1,0 +1,36 @@
+#include "services/Services.h"
+
+#include "engine/core/AppLocal.h"
+#include "services/local/LocalAds.h"
+#include "services/local/LocalAnalytics.h"
+#include "services/local/LocalAttribution.h"
+#include "services/local/LocalHaptics.h"
+#include "services/local/LocalStore.h"
+
+namespace fairgrove {
+namespace {
+
+/// Without a host there is no browser, so the address is only noted.
+class LocalLinks : public ILinks {
+    void Open(const std::string& url) override { ReportFile::Write("link", ToJson(url)); }
+};
+
+}  // namespace
+
+Services& Services::Get() { return AppLocal<Services>(); }
+
+Services::Services()
+    : ads(std::make_unique<LocalAds>()),
+      store(std::make_unique<LocalStore>()),
+      attribution(std::make_unique<LocalAttribution>()),
+      analytics(std::make_unique<LocalAnalytics>()),
+      haptics(std::make_unique<LocalHaptics>()),
+      links(std::make_unique<LocalLinks>()) {}
+
+Services::~Services() = default;
+
+void SendDesignEvent(std::string_view name, std::optional<float> value) {
+    Services::Get().analytics->NewDesignEvent(name, value);
+}
+
+}  // namespace fairgrove
