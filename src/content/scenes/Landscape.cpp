@@ -17,24 +17,26 @@ namespace {
 void AddNavigation(Node& root) {
     NavMesh& mesh = root.AddChild("Navigation").Add<NavMesh>();
     mesh.area = {{layout::kFence.min.x, layout::kApproach.min.y}, layout::kFence.max};
+    mesh.obstacleLayers = ~MaskOf(layers::playerBarrier);
     for (const layout::Plot& plot : layout::kPlots)
         root.AddChild("Plot blocker", plot.center).Add<NavBlocker>(plot.size);
 }
 
 }  // namespace
 
-void AddLandscape(Park& park) {
+void LandscapeTemplate(Node& root) {
     Lighting::Get() = {.towardSun = glm::normalize(Vec3(-0.5f, 0.85f, -0.35f)),
                        .sun = {0.68f, 0.58f, 0.38f},
                        .ambientBelow = {0.42f, 0.38f, 0.40f},
                        .ambientAbove = {0.50f, 0.56f, 0.72f},
                        .background = palette::sky};
-    Node& root = park.world.AddChild("Landscape");
     landscape::AddGround(root);
     landscape::AddBoundary(root);
     landscape::AddGardens(root);
     landscape::AddWoods(root);
     AddNavigation(root);
 }
+
+void AddLandscape(Park& park) { LandscapeTemplate(park.world.AddChild("Landscape")); }
 
 }  // namespace fairgrove

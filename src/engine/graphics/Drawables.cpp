@@ -9,7 +9,7 @@
 namespace fairgrove {
 
 const std::vector<Drawables::Chunk>& Drawables::Chunks() {
-    constexpr float kChunkSize = 12;
+    constexpr float kChunkSize = 18;
     if (!std::exchange(chunksAreStale, false)) return chunks;
 
     std::map<std::tuple<int, int, bool>, Mesh> cells;

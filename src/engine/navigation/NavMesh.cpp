@@ -128,8 +128,10 @@ void NavMesh::OnCreate() {
             Outline(blocker->GetNode().Position(), blocker->GetNode().Rotation(), blocker->size * 0.5f));
     }
     for (const Collider* collider : FindAll<Collider>()) {
-        if (collider->kind != Collider::Kind::Solid || collider->AttachedBody() || !collider->IsEnabled())
+        if (collider->GetKind() != Collider::Kind::Solid || collider->AttachedBody() ||
+            !collider->IsEnabled())
             continue;
+        if (!(MaskOf(collider->GetNode().layer) & obstacleLayers)) continue;
         const auto [center, extents] = collider->OrientedBounds();
         if (center.y + extents.y < kKerb || center.y - extents.y > kHeadroom) continue;
         obstacles.push_back(Outline(center, collider->GetNode().Rotation(), {extents.x, extents.z}));

@@ -24,6 +24,7 @@ public:
 
     Rect area;  ///< Map coordinates (x, z).
     float agentRadius = 0.4f;
+    LayerMask obstacleLayers = kAllLayers;  ///< Paths lead through the colliders on other layers.
 
     /// The nearest walkable point within `maxDistance`.
     static std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance);

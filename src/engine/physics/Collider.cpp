@@ -11,6 +11,14 @@ Collider::Collider(Form form, Kind kind)
 
 Collider::~Collider() = default;
 
+void Collider::SetKind(Kind value) {
+    // The world files a collider under its kind.
+    const bool inWorld = proxy->serial != 0;
+    if (inWorld) OnDisable();
+    kind = value;
+    if (inWorld) OnEnable();
+}
+
 Rigidbody* Collider::AttachedBody() const { return GetNode().GetInParents<Rigidbody>(); }
 
 Bounds Collider::OrientedBounds() const {

@@ -44,8 +44,9 @@ public:
     ~Collider() override;
 
     const Form form;
-    const Kind kind;
 
+    Kind GetKind() const { return kind; }
+    void SetKind(Kind value);
     bool HasTag(std::string_view tag) const { return GetNode().tag == tag; }
     /// The body on this node or the nearest one above it.
     Rigidbody* AttachedBody() const;
@@ -64,6 +65,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    Kind kind;
     std::unique_ptr<ColliderProxy> proxy;
 };
 

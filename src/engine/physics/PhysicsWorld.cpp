@@ -12,7 +12,7 @@ namespace fairgrove {
 namespace {
 
 int GroupOf(const ColliderProxy& proxy) {
-    switch (proxy.collider.kind) {
+    switch (proxy.collider.GetKind()) {
         case Collider::Kind::Trigger: return PhysicsWorld::kTrigger;
         case Collider::Kind::Tappable: return PhysicsWorld::kTappable;
         default: return proxy.body ? PhysicsWorld::kBody : PhysicsWorld::kSolid;

@@ -7,7 +7,7 @@
 namespace fairgrove {
 namespace {
 
-constexpr float kStep = 1.0f / 16;  ///< Of the way from one knot to the next.
+constexpr float kStep = 1.0f / 64;  ///< Of the way from one knot to the next.
 
 }  // namespace
 

@@ -48,6 +48,17 @@ Model Bunting(float length) {
     return bunting.Add(Tube(string, 0.02f, 3), palette::white);
 }
 
+Model Balloons(std::size_t firstColor) {
+    Model bunch;
+    for (const Vec3 knot :
+         {Vec3(-0.22f, 1.15f, -0.3f), Vec3(0.28f, 1.05f, -0.35f), Vec3(0.05f, 1.55f, -0.1f)}) {
+        bunch.Add(Rod(Vec3(0), knot, 0.015f, 3), palette::white)
+            .Add(Lathe({{0, 0}, {0.22f, 0.2f}, {0.28f, 0.4f}, {0.19f, 0.6f}, {0, 0.67f}}, 7).At(knot),
+                 palette::fun[firstColor++ % palette::fun.size()]);
+    }
+    return bunch;
+}
+
 Model Bench(Color color) {
     Model bench;
     for (const float z : {-0.15f, 0.11f}) bench.Add(Box(1.7f, 0.08f, 0.23f).At(0, 0.4f, z), color);

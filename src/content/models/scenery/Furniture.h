@@ -10,6 +10,8 @@ inline constexpr float kBuntingHeight = 3;  ///< Where a string is tied to a lam
 Model LampPost();
 /// A sagging string of pennants whose ends are at height 0.
 Model Bunting(float length);
+/// Three on strings from the origin, in the fun colours from `firstColor` on.
+Model Balloons(std::size_t firstColor);
 Model Bench(Color color);
 Model Bin();
 /// Pickets, with a post at the -X end.

@@ -25,9 +25,9 @@ Model Pine(Color color) {
     };
     return Model()
         .Add(Lathe({{0.26f, 0}, {0.2f, 0.9f}}, 5), palette::bark)
-        .Add(tier(1.35f, 2).At(0, 0.7f, 0), color.Darker(0.06f))
-        .Add(tier(1.05f, 1.8f).Turned(0, 25, 0).At(0, 1.75f, 0), color)
-        .Add(tier(0.72f, 1.6f).At(0, kTreeHeight - 1.6f, 0), color.Lighter(0.1f));
+        .Add(tier(1.4f, 1.6f).At(0, 0.7f, 0), color.Darker(0.08f))
+        .Add(tier(1, 1.5f).Turned(0, 25, 0).At(0, 1.8f, 0), color.Lighter(0.05f))
+        .Add(tier(0.62f, 1.6f).At(0, kTreeHeight - 1.6f, 0), color.Lighter(0.18f));
 }
 
 Model Poplar(Color color) {
@@ -35,6 +35,12 @@ Model Poplar(Color color) {
         .Add(Lathe({{0.2f, 0}, {0.15f, 0.9f}}, 5), palette::bark)
         .Add(Lathe({{0.15f, 0.6f}, {0.72f, 1.1f}, {0.88f, 1.9f}}, 7), color)
         .Add(Lathe({{0.88f, 1.9f}, {0.62f, 3.1f}, {0, kTreeHeight}}, 7), color.Lighter(0.08f));
+}
+
+Model Topiary() {
+    return Model()
+        .Add(Lathe({{0.3f, 0}, {0.4f, 0.4f}, {0.47f, 0.4f}, {0.47f, 0.54f}, {0, 0.54f}}, 7), palette::orange)
+        .Add(Pine(palette::pine).Scaled(0.42f).At(0, 0.35f, 0));
 }
 
 Model Bush(Color blossom) {

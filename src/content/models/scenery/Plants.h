@@ -10,6 +10,8 @@ inline constexpr float kTreeHeight = 4.4f;
 Model Pine(Color color);
 /// Slim as a flame.
 Model Poplar(Color color);
+/// A little pine in a pot.
+Model Topiary();
 Model Bush(Color blossom);
 /// Clipped square, along X.
 Model Hedge(float length);

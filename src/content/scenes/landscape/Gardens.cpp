@@ -43,7 +43,7 @@ constexpr std::array<Bed, 12> kBeds{{
     {{{5.4f, 76.45f}, {10.4f, 77.45f}}, palette::red, palette::white},
     {{{11.4f, 62.2f}, {12.8f, 66.4f}}, palette::blue, palette::yellow},
     {{{-12.6f, 27}, {-11.2f, 31}}, palette::red, palette::white},
-    {{{-5.9f, -16}, {-4.9f, -11.4f}}, palette::pink, palette::yellow},
+    {{{-6.5f, -17}, {-5.1f, -12}}, palette::pink, palette::yellow},
 }};
 
 constexpr std::array<Vec2, 8> kBenches{{{-3.9f, 19.9f},
@@ -56,6 +56,15 @@ constexpr std::array<Vec2, 8> kBenches{{{-3.9f, 19.9f},
                                         {-17, 64.6f}}};
 constexpr std::array<Vec2, 7> kTables{
     {{13, -5.5f}, {16.6f, -2.6f}, {13, 0.6f}, {15.4f, 64.4f}, {18.6f, 67}, {14, 74.4f}, {-15.6f, 30}}};
+constexpr std::array<Vec2, 9> kTopiaries{{{-6.1f, -11},
+                                          {5.8f, -11},
+                                          {9.5f, 5.9f},
+                                          {-10.6f, 19.8f},
+                                          {-10.8f, 32.3f},
+                                          {-3.9f, 46.9f},
+                                          {3.9f, 51.9f},
+                                          {-3.9f, 70.7f},
+                                          {4.1f, 76.9f}}};
 constexpr std::array<Vec2, 2> kFountains{{{-15, 0}, {17, 35.6f}}};
 
 /// Lays the gardens out, keeping track of the ground that is still free.
@@ -66,11 +75,16 @@ public:
     void LineAvenue() {
         const float x = kAvenue.max.x + 0.4f;
         const MeshPtr lamp = LampPost().Bake(), bunting = Bunting(2 * x).At(0, kBuntingHeight, 0).Bake();
-        for (const float z : kLampRows) {
+        for (std::size_t row = 0; row < kLampRows.size(); ++row) {
+            const float z = kLampRows[row], festive = row % 2 ? -x : x;
             AddProp(root, bunting, {0, z});
+            AddProp(root, Balloons(row).Turned(0, 0, festive < 0 ? 22 : -22).At(0, 1.3f, 0).Bake(),
+                    {festive, z});
             for (const float side : {-x, x})
                 AddProp(root, lamp, Claim({side, z}, 0.6f)).Add<Collider>(CapsuleShape{0.12f, 3});
         }
+        for (const Vec2 place : kTopiaries)
+            AddProp(root, Topiary().Bake(), Claim(place, 1)).Add<Collider>(CapsuleShape{0.4f, 2});
     }
 
     void PlantBorders() {
@@ -155,13 +169,13 @@ public:
         }
     }
 
-    /// Low plants may grow where nothing else does.
-    void OpenNodeFields() {
-        for (const Rect& field : NodeFields()) std::erase(taken, field);
-    }
+    /// Low plants may grow wherever people walk on grass.
+    void OpenLawns() { reserved = BareGround(); }
 
 private:
-    bool IsFree(Vec2 place, float room) const { return !IsNear(taken, place, room); }
+    bool IsFree(Vec2 place, float room) const {
+        return !IsNear(reserved, place, room) && !IsNear(taken, place, room);
+    }
 
     Vec2 Claim(Vec2 place, float width) {
         taken.push_back(Around(place, Vec2(width)));
@@ -179,7 +193,8 @@ private:
 
     Node& root;
     Random random{3};
-    std::vector<Rect> taken = GroundInUse();
+    std::vector<Rect> reserved = GroundInUse();
+    std::vector<Rect> taken;
 };
 
 }  // namespace
@@ -193,11 +208,12 @@ void AddGardens(Node& parent) {
     gardener.RopeOffCoaster();
     gardener.PlantTrees();
     gardener.Sow({Bush(palette::pink), Bush(palette::white), Bush(palette::yellow)}, 4.6f, 1.3f);
-    gardener.OpenNodeFields();
-    gardener.Sow(
-        {Tuft(), Tuft(), Tuft(), Tuft(), Tuft(), Tuft(), Tuft(), WildFlowers(palette::white),
-         WildFlowers(palette::white), WildFlowers(palette::yellow), WildFlowers(palette::pink), Toadstools()},
-        2, 0.55f);
+    gardener.OpenLawns();
+    gardener.Sow({Tuft()}, 2.1f, 0.5f);
+    gardener.Sow({WildFlowers(palette::white), WildFlowers(palette::white), WildFlowers(palette::yellow),
+                  WildFlowers(palette::pink)},
+                 3, 0.6f);
+    gardener.Sow({Toadstools()}, 9, 1);
 }
 
 }  // namespace fairgrove::landscape

@@ -13,10 +13,11 @@ Vec2 OnMap(const Plot& plot, Vec3 local) { return {plot.center.x + local.x, plot
 
 Rect Between(Vec2 a, Vec2 b) { return {glm::min(a, b), glm::max(a, b)}; }
 
-/// From the middle of the avenue to just past the plot's outermost zone.
-Rect Apron(const Plot& plot) {
+/// The ground before a plot, `depth` deep, from the middle of the avenue to past its outermost zone.
+Rect Apron(const Plot& plot, float depth) {
     const float outer = IsStall(plot.kind) ? -plot.size.x / 2 - 0.4f : -4.4f;
-    return Between(OnMap(plot, plot.Local(std::abs(plot.center.x), 0)), OnMap(plot, plot.Local(outer, 5.4f)));
+    return Between(OnMap(plot, plot.Local(std::abs(plot.center.x), 0)),
+                   OnMap(plot, plot.Local(outer, depth)));
 }
 
 Rect QueueLane(const Plot& plot) {
@@ -36,7 +37,11 @@ std::vector<Rect> Walkways() {
                            {{kApproach.min.x, kHorizon}, kApproach.max + Vec2(0, 2)}};
     for (const Rect& branch : {kGrovePath, kRockFieldPath, kPlaza})
         ways.push_back({branch.min - Vec2(1, 0), branch.max});
-    for (const Plot& plot : kPlots) ways.insert(ways.end(), {Apron(plot), QueueLane(plot)});
+    for (const Plot& plot : kPlots) {
+        // Only the first row of zones is paved, and the cash pile, which would be lost against grass.
+        ways.insert(ways.end(), {Apron(plot, 2.7f), QueueLane(plot),
+                                 Around(OnMap(plot, plot.CashPile() + kForward * 0.4f), {2.2f, 3})});
+    }
     return ways;
 }
 
@@ -48,10 +53,16 @@ std::vector<Rect> Pads() {
 
 std::vector<Rect> NodeFields() { return {kFirstNodes, kGrove, kRockField}; }
 
+std::vector<Rect> BareGround() {
+    std::vector<Rect> bare = Walkways();
+    std::ranges::copy(Pads(), std::back_inserter(bare));
+    for (const Plot& plot : kPlots) bare.push_back(Apron(plot, 5.2f));
+    return bare;
+}
+
 std::vector<Rect> GroundInUse() {
-    std::vector<Rect> used = Walkways();
-    for (const std::vector<Rect>& more : {Pads(), NodeFields()})
-        used.insert(used.end(), more.begin(), more.end());
+    std::vector<Rect> used = BareGround();
+    std::ranges::copy(NodeFields(), std::back_inserter(used));
     for (const Plot& plot : kPlots) {
         used.push_back(Grown(Between(OnMap(plot, plot.OperatorSpot()), OnMap(plot, plot.RideExit())), 0.6f));
     }

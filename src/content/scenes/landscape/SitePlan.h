@@ -13,7 +13,9 @@ std::vector<Rect> Walkways();
 std::vector<Rect> Pads();
 /// Where trees and rocks are gathered.
 std::vector<Rect> NodeFields();
-/// All of the above, and the ground beside each plot where its operator waits and its riders get off.
+/// Where not even a flower may grow: all paving, and the lawn under the plots' zones.
+std::vector<Rect> BareGround();
+/// Where nothing solid may stand: all of the above, and where operators wait and riders get off.
 std::vector<Rect> GroundInUse();
 
 inline Rect Around(Vec2 center, Vec2 size) { return {center - size / 2.0f, center + size / 2.0f}; }

@@ -22,6 +22,8 @@ constexpr std::array kBelts{Belt{1.6f, 11, 3.2f, 1.1f}, Belt{11, 40, 5.6f, 1.75f
 constexpr Rect kFrontLawn{{kFence.min.x, kFence.min.y - 5.5f}, {kFence.max.x, kFence.min.y}};
 constexpr Rect kWayIn{{layout::kExitPath.min.x - 2, -80}, {layout::kApproach.max.x + 3, kFence.min.y}};
 
+constexpr Rect kUnderFlags{{layout::kExitPath.max.x, -17}, {kWayIn.max.x, kFence.min.y}};
+
 void AddTrees(Node& root, Random& random) {
     const MeshPtr pine = Pine(palette::pine).Bake(),
                   darkPine = Pine(palette::pine.Mixed(palette::teal, 0.3f).Darker(0.1f)).Bake();
@@ -44,7 +46,7 @@ void AddShrubs(Node& root, Random& random) {
     const std::array kinds{Bush(palette::pink).Bake(), Bush(palette::white).Bake(),
                            WildFlowers(palette::yellow).Bake(), WildFlowers(palette::white).Bake()};
     std::vector<Rect> taken = Walkways();
-    taken.push_back(kFence);
+    taken.insert(taken.end(), {kFence, kUnderFlags});
     for (const Rect& lawn : {kFrontLawn, Rect{{kWayIn.min.x, -28}, {kWayIn.max.x, kFrontLawn.min.y}}}) {
         for (const Vec2 place : Scatter(lawn, 2.2f, random)) {
             if (!IsNear(taken, place, 1.2f)) AddProp(root, Pick(kinds, random), place, 0, 1.15f);
