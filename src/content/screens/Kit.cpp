@@ -1,5 +1,6 @@
 #include "content/screens/Kit.h"
 
+#include "game/foundation/utilities/AdjustCanvas.h"
 #include "game/foundation/utilities/SafeAreaAdjuster.h"
 #include "game/foundation/widgets/FaceCamera.h"
 
@@ -60,6 +61,13 @@ TextStyle Outlined(float size, TextStyle::Align align) {
 TextStyle Wrapped(TextStyle style) {
     style.wrap = true;
     return style;
+}
+
+Node& ScreenCanvas(Node& parent) {
+    Node& canvas = Group(parent, "Canvas", Sized(1080, 1920));
+    canvas.Add<Canvas>();
+    canvas.Add<AdjustCanvas>();
+    return canvas;
 }
 
 Node& Group(Node& parent, std::string name, Place place) {

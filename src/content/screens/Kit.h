@@ -42,6 +42,8 @@ TextStyle Plain(float size, TextStyle::Align align = TextStyle::Align::Center);
 TextStyle Outlined(float size, TextStyle::Align align = TextStyle::Align::Center);
 TextStyle Wrapped(TextStyle style);
 
+/// The canvas that covers the screen.
+Node& ScreenCanvas(Node& parent);
 /// An empty rectangle.
 Node& Group(Node& parent, std::string name, Place place = Fill());
 /// A full-size group that keeps clear of notches.

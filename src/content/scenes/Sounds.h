@@ -1,0 +1,10 @@
+#pragma once
+
+namespace fairgrove {
+
+struct Park;
+
+/// The music, the effects and the clicks of the interface.
+void AddSounds(Park& park);
+
+}  // namespace fairgrove

@@ -1,0 +1,134 @@
+#include "content/templates/PlazaStands.h"
+
+#include "content/models/PlazaModels.h"
+#include "content/screens/Icons.h"
+#include "content/screens/Kit.h"
+#include "content/templates/Zone.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "game/foundation/widgets/WorldSpaceButton.h"
+#include "game/monetisation/boosters/DoubleIncomeController.h"
+#include "game/monetisation/boosters/SpeedBoostController.h"
+#include "game/monetisation/boosters/WorldSpaceSpeedBoostView.h"
+#include "game/monetisation/offers/DualOfferSwap.h"
+#include "game/monetisation/offers/WorldSpacePopUpAnimation.h"
+
+namespace fairgrove {
+
+using namespace kit;
+
+namespace {
+
+constexpr Vec3 kBehindZone{0, 0, 1.9f};
+constexpr Vec2 kPopupSize{700, 290}, kButtonSize{215, 130};
+
+/// The zone, its model and its pop-up, with `Popup` on the zone to open that.
+template <class Popup>
+Popup& AddStand(Node& parent, std::string name, Vec3 position, std::string icon, const Model& model,
+                std::string sign) {
+    const Zone zone = AddZone(parent, std::move(name), position, std::move(icon),
+                              palette::purple.Darker(0.25f), {1.8f, 1.8f});
+    AddModel(zone.node, "Model", model, kBehindZone)
+        .GetNode()
+        .Add<Collider>(BoxShape{{1.4f, 2, 1.1f}, {0, 1, 0}});
+    Node& panel = WorldPanel(zone.node, "Panel", {0, 2.6f, 2.2f}, kPopupSize);
+    panel.Get<Canvas>()->sortOrder = 1;
+
+    auto& popup = zone.node.Add<Popup>();
+    popup.popupBack =
+        &Label(panel, At(kCenter, {0, -20}, {360, 60}), std::move(sign), Outlined(44)).GetNode();
+    popup.popup = &Group(panel, "Popup");
+    return popup;
+}
+
+/// Returns the row for its buttons.
+Node& AddOfferCard(Node& parent, std::string title) {
+    Node& card = Card(parent, Fill()).GetNode();
+    Label(card, At(kTop, {0, -28}, {640, 80}), std::move(title), Plain(48));
+    return Row(card, "Buttons", At(kBottom, {0, 26}, {680, 130}), 10);
+}
+
+template <class Owner>
+Button& AddChoice(Node& row, std::string icon, std::string price, Color color, Owner& owner,
+                  void (Owner::*action)()) {
+    Button& button =
+        TextButton(row, icon, Sized(kButtonSize.x, kButtonSize.y), std::move(price), color, icon);
+    button.onClick.Add(&owner, [&owner, action] { (owner.*action)(); });
+    return button;
+}
+
+Node& AddBoosterFaces(WorldSpaceSpeedBoostView& view, std::string title) {
+    Node& row = AddOfferCard(*view.popup, std::move(title));
+    view.buttonsGroup = row.Parent();
+    view.timerGroup = &Card(*view.popup, Sized(270, 96), palette::cream, kPill).GetNode();
+    Icon(*view.timerGroup, At(kLeft, {14, 0}, {70, 70}), "clock");
+    view.timerText = &Label(*view.timerGroup, Fill({90, 24, 0, 0}), "", Plain(48));
+    view.purchaseCollider = view.GetNode().Get<Collider>();
+    return row;
+}
+
+/// One face buys a few minutes, for an advert or a ticket; the other buys the boost for good.
+void AddIncomeChoices(Node& row, DoubleIncomeController& booster) {
+    Node& faces = Group(row, "Faces", Sized(660, 130));
+    auto& offer = faces.Add<DualOfferSwap>();
+    offer.useFrontCenter = false;
+    offer.leftPos = {-165, 0};
+    offer.rightPos = {165, 0};
+    offer.currentFront = DualOfferSwap::Face::Ad;
+    offer.cashMode = DualOfferSwap::CashMode::IAP;
+    offer.iapProductId = "income_forever";
+
+    offer.adBtn = &Group(faces, "Timed", Sized(320, 130)).Add<Button>();
+    offer.adVisualRoot = &CaptionedSlab(offer.adBtn->GetNode(), "Ad", Fill(), "3 min", palette::yellow, "ad");
+    offer.ticketVisualRoot =
+        &CaptionedSlab(offer.adBtn->GetNode(), "Ticket", Fill(), "3 min", palette::teal, "ticket");
+    offer.cashBtn = &TextButton(faces, "Forever", Sized(320, 130), "Forever", palette::blue, "shop");
+    offer.onAdExecute.Add(&booster, [&booster] { booster.OnAdPressed(); });
+    offer.onTicketExecute.Add(&booster, [&booster] { booster.OnTicketPressed(); });
+    offer.onIAPComplete.Add(&booster, [&booster] { booster.MakePermanent(); });
+}
+
+}  // namespace
+
+void AddIncomeStand(Node& parent, Vec3 position) {
+    auto& view = AddStand<WorldSpaceSpeedBoostView>(parent, "IncomeStand", position - kBehindZone / 2.0f,
+                                                    "income", IncomeStandModel(), "Income x2");
+    auto& booster = view.GetNode().Add<DoubleIncomeController>();
+    booster.view = &view;
+    booster.mesh = view.GetNode().Find("Model");
+    booster.zone = view.GetNode().Find("Mark");
+    AddIncomeChoices(AddBoosterFaces(view, "Double your income"), booster);
+}
+
+void AddSpeedStand(Node& parent, Vec3 position, PlayerController* player) {
+    auto& view = AddStand<WorldSpaceSpeedBoostView>(parent, "SpeedStand", position - kBehindZone / 2.0f,
+                                                    "speed", SpeedStandModel(), "Speed boost");
+    auto& booster = view.GetNode().Add<SpeedBoostController>();
+    booster.view = &view;
+    booster.player = player;
+    Node& row = AddBoosterFaces(view, "Run faster for 2 minutes");
+    view.gemButton = &AddChoice(row, "gem", std::to_string(booster.gemCost), palette::go, booster,
+                                &SpeedBoostController::OnBuyWithGems);
+    AddChoice(row, "ticket", std::to_string(booster.ticketCost), palette::teal, booster,
+              &SpeedBoostController::OnBuyWithTicket);
+    view.adButton = &AddChoice(row, "ad", "FREE", palette::yellow, booster, &SpeedBoostController::OnWatchAd);
+}
+
+void AddOffer(Node& parent, Vec3 position, PreRequisiteToUnlockRide bundle, int coins) {
+    const std::string goods(NameOf(bundle.resourceType));
+    auto& offer = AddStand<WorldSpacePopUpAnimation>(
+        parent, goods + "Offer", position, IconOf(bundle.resourceType), BarrowModel(bundle.resourceType), "");
+    offer.reward = {bundle};
+    offer.cost = {{ResourceType::Coin, coins}};
+    offer.ticketCost = {{ResourceType::Tickets, 1}};
+
+    Node& row = AddOfferCard(*offer.popup, "Get " + std::to_string(bundle.cost) + " " + goods);
+    const Place place = Sized(kButtonSize.x, kButtonSize.y);
+    TextButton(row, "coin", place, std::to_string(coins), palette::go, "coin")
+        .GetNode()
+        .Add<WorldSpaceButton>()
+        .isCoin = true;
+    AddChoice(row, "ticket", "1", palette::teal, offer, &WorldSpacePopUpAnimation::OnTicketButtonPressed);
+    TextButton(row, "ad", place, "FREE", palette::yellow, "ad").GetNode().Add<WorldSpaceButton>();
+}
+
+}  // namespace fairgrove
