@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/graphics/Sprite.h"
+#include "game/foundation/records/ObjectName.h"
+
+namespace fairgrove {
+
+class RideController;
+class StallController;
+
+/// Builds the attraction that the controller's `objName` names under its node, which stands unturned at the
+/// plot's centre: models, motion, seats, variants and a solid collider.
+void AddRideBody(RideController& ride);
+void AddStallBody(StallController& stall);
+
+/// For the choice cards.
+Sprite AttractionPicture(ObjectName kind, int variant);
+
+}  // namespace fairgrove
