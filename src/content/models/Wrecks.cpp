@@ -1,0 +1,9 @@
+#include "content/models/Wrecks.h"
+
+#include "content/models/attractions/Designs.h"
+
+namespace fairgrove {
+
+std::vector<WreckPiece> WreckPieces(ObjectName kind) { return DesignOf(kind).wreck(LookOf(kind, 0)); }
+
+}  // namespace fairgrove
