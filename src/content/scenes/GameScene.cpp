@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/scenes/Interface.h"
 #include "content/scenes/Landscape.h"
 #include "content/scenes/Monetisation.h"
 #include "content/scenes/Park.h"
@@ -49,6 +50,7 @@ void GameScene(Node& root) {
     AddLandscape(park);
 
     // The player, then the interface, then the cameras: the parts below lean on all three.
+    AddInterface(park);
 
     // The things to do in the park, each of which notes where its tasks are.
 

@@ -5,7 +5,7 @@
 #include "content/screens/Kit.h"
 #include "content/templates/Zone.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "game/foundation/widgets/WorldSpaceButton.h"
+#include "content/templates/WorldButton.h"
 #include "game/monetisation/boosters/DoubleIncomeController.h"
 #include "game/monetisation/boosters/SpeedBoostController.h"
 #include "game/monetisation/boosters/WorldSpaceSpeedBoostView.h"
@@ -123,12 +123,9 @@ void AddOffer(Node& parent, Vec3 position, PreRequisiteToUnlockRide bundle, int 
 
     Node& row = AddOfferCard(*offer.popup, "Get " + std::to_string(bundle.cost) + " " + goods);
     const Place place = Sized(kButtonSize.x, kButtonSize.y);
-    TextButton(row, "coin", place, std::to_string(coins), palette::go, "coin")
-        .GetNode()
-        .Add<WorldSpaceButton>()
-        .isCoin = true;
+    WorldBuyButton(row, place, std::to_string(coins));
     AddChoice(row, "ticket", "1", palette::teal, offer, &WorldSpacePopUpAnimation::OnTicketButtonPressed);
-    TextButton(row, "ad", place, "FREE", palette::yellow, "ad").GetNode().Add<WorldSpaceButton>();
+    WorldAdButton(row, place);
 }
 
 }  // namespace fairgrove
