@@ -51,7 +51,7 @@ void OperatorTemplate(Node& root) {
     AddFillBar(root);
 
     auto& npc = root.Add<HelperNPC>();
-    npc.animator = &AddOperatorFigure(root).animator;
+    npc.animator = &AddFigure(root, OperatorLook()).animator;
     npc.boxCollider =
         &root.Add<Collider>(SphereShape{kGreetingRadius, {0, 0.8f, 0}}, Collider::Kind::Trigger);
     npc.zone = &root.AddChild("ForHire");
