@@ -63,15 +63,16 @@ Model IceCreamScoop(int level) {
     const std::array flavours{pink, teal.Lighter(0.5f), cream};
     Model scoops;
     for (int i = 0; i <= level && i < kTreatLevels; ++i)
-        scoops.Add(Ball(kScoopRadius, 7).At(ScoopCenter(i)), flavours[i]);
+        scoops.Add(Ball(kScoopRadius, 8).At(ScoopCenter(i)), flavours[i]);
     return scoops;
 }
 
 Model IceCreamSprinkles(int level) {
     Model topping;
-    topping.Add(Ball(0.07f, 5).At(0, kScoopRadius + 0.03f, 0), red);
+    topping.Add(Ball(0.065f, 7).At(0, kScoopRadius + 0.03f, 0), red);
     for (std::size_t i = 0; i < fun.size(); ++i)
-        topping.Add(Box(0.04f, 0.04f, 0.08f).At(0, kScoopRadius - 0.01f, 0).Turned(50, 60.0f * i, 0), fun[i]);
+        topping.Add(Box(0.035f, 0.03f, 0.07f).At(0, kScoopRadius - 0.02f, 0).Turned(50, 60.0f * i, 0),
+                    fun[i]);
     return topping.At(ScoopCenter(level));
 }
 

@@ -4,6 +4,6 @@
 
 namespace fairgrove {
 
-std::vector<WreckPiece> WreckPieces(ObjectName kind) { return DesignOf(kind).wreck(LookOf(kind, 0)); }
+std::vector<WreckPiece> WreckPieces(ObjectName kind) { return DesignOf(kind).wreck(LiveryOf(kind, 0)); }
 
 }  // namespace fairgrove

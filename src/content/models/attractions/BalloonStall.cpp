@@ -14,14 +14,14 @@ constexpr Vec3 kBasket{0, kDeckHeight, -0.5f};
 constexpr Vec3 kMouth{0, 2.7f, 0.1f};  ///< Of the envelope.
 
 /// With its mouth on the origin.
-Model Envelope(const Look& look) {
+Model Envelope(const Livery& look) {
     return Striped({{0.45f, 0}, {1.05f, 0.65f}, {1.36f, 1.3f}, {1.3f, 1.9f}, {0.85f, 2.42f}, {0, 2.62f}}, 6,
                    look.main, cream)
         .Add(Cone(0.42f, 0.3f, 12, 0.56f).At(0, -0.2f, 0), look.frame)
         .Add(Dome(0.36f, 6).Scaled(1, 0.5f, 1).At(0, 2.54f, 0), look.accent);
 }
 
-Model Basket(const Look& look) {
+Model Basket(const Livery& look) {
     Model basket;
     for (int i = 0; i < 3; ++i)
         basket.Add(Box(2.1f + 0.08f * i, 0.27f, 1.6f + 0.08f * i, 0.07f).At(0, 0.25f * i, 0),
@@ -29,6 +29,14 @@ Model Basket(const Look& look) {
     return basket.Add(Box(2.45f, 0.18f, 1.95f, 0.07f).At(0, 0.75f, 0), look.frame)
         .Add(Tile(1.9f, 1.3f).At(0, 0.935f, 0.08f), bark)
         .Add(Medallion(look).Scaled(0.4f).At(0, 0.42f, -0.95f));
+}
+
+/// Blown up and waiting in the basket.
+Model Stock() {
+    Model stock;
+    for (std::size_t i = 0; i < fun.size(); ++i)
+        stock.Add(Ball(0.31f, 7).At(0.6f * (i % 3) - 0.6f, 0, 0.55f * (i / 3) - 0.2f), fun[i]);
+    return stock;
 }
 
 /// Tied to a gas bottle that stands on the origin.
@@ -45,7 +53,7 @@ Model Bunch(int count, std::size_t firstColor, Color bottle) {
 
 }  // namespace
 
-Model Whole(const Look& look) {
+Model Whole(const Livery& look) {
     const Model rope =
         Model()
             .Add(Rod(kBasket + Vec3(1.05f, 0.9f, -0.8f), kMouth + Vec3(0.35f, 0, -0.2f), 0.04f, 4), cream)
@@ -54,6 +62,7 @@ Model Whole(const Look& look) {
     Model stall = Deck({4.9f, 3.5f}, sky, cream).At(0, 0, 0.2f);
     stall.Add(Basket(look).At(kBasket))
         .Add(LeftAndRight(rope))
+        .Add(Stock().At(kBasket + kUp))
         .Add(Envelope(look).Scaled(0.9f + 0.08f * look.level).At(kMouth))
         .Add(Bunch(balloons + 1, 0, look.frame).At(1.85f, kDeckHeight, -0.8f))
         .Add(Bunch(balloons, 3, look.main).At(-1.85f, kDeckHeight, -0.8f));
@@ -62,7 +71,7 @@ Model Whole(const Look& look) {
     return stall;
 }
 
-std::vector<WreckPiece> Wreck(const Look& look) {
+std::vector<WreckPiece> Wreck(const Livery& look) {
     return {Ruin({-1.3f, -0.7f}, Basket(look).Turned(-8, 18, 12), look.frame),
             Ruin({1.65f, -1.1f}, Bunch(2, 0, look.frame).Turned(0, 0, -14), look.accent),
             Ruin({1.1f, 0.85f}, Envelope(look).Turned(0, 0, -65).Scaled({1, 0.6f, 0.85f}).At(0, 0.25f, 0),

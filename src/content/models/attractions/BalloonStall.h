@@ -1,12 +1,12 @@
 #pragma once
 
 #include "content/models/Wrecks.h"
-#include "content/models/attractions/Look.h"
+#include "content/models/attractions/Livery.h"
 
 /// The balloon stand: a tethered hot-air balloon whose basket is the counter.
 namespace fairgrove::balloonStall {
 
-Model Whole(const Look& look);
-std::vector<WreckPiece> Wreck(const Look& look);
+Model Whole(const Livery& look);
+std::vector<WreckPiece> Wreck(const Livery& look);
 
 }  // namespace fairgrove::balloonStall

@@ -28,18 +28,18 @@ Shape Strake(const std::vector<Vec2>& profile, float from, float to) {
 }
 
 /// The part between two bearings from the bow, on its keel.
-Model Hull(const Look& look, float from = 0, float to = 360) {
+Model Hull(const Livery& look, float from = 0, float to = 360) {
     return Model()
-        .Add(Strake({{0, 0}, {0.55f, 0}, {0.8f, 0.3f}}, from, to), bark)
-        .Add(Strake({{0.8f, 0.3f}, {0.91f, 0.55f}}, from, to), cream)
-        .Add(Strake({{0.91f, 0.55f}, {1, 1}}, from, to), look.main)
-        .Add(Strake({{1, 1}, {1.05f, 1.02f}, {1.05f, kGunwale}, {0.92f, kGunwale}}, from, to), look.accent)
+        .Add(Strake({{0, 0}, {0.7f, 0}, {0.98f, 0.22f}}, from, to), bark)
+        .Add(Strake({{0.98f, 0.22f}, {1.06f, 0.45f}}, from, to), cream)
+        .Add(Strake({{1.06f, 0.45f}, {1.08f, 0.7f}, {1, 1.08f}}, from, to), look.main)
+        .Add(Strake({{1, 1.08f}, {1, kGunwale}, {0.92f, kGunwale}}, from, to), look.accent)
         .Add(Strake({{0.92f, kGunwale}, {0.84f, 0.62f}}, from, to), bark)
         .Add(Strake({{0.84f, 0.62f}, {0.45f, 0.62f}, {0, 0.62f}}, from, to), wood);
 }
 
 /// A dragon, a swan or a unicorn.
-Model Head(const Look& look, Color skin) {
+Model Head(const Livery& look, Color skin) {
     Model head;
     head.Add(Ball(0.4f, 8), skin).Add(Eyes(0.34f, 0.1f).At(0, 0.12f, 0.13f));
     if (look.variant == 1)
@@ -52,16 +52,16 @@ Model Head(const Look& look, Color skin) {
     return head;
 }
 
-Color Skin(const Look& look) { return look.variant == 0 ? pine : white; }
+Color Skin(const Livery& look) { return look.variant == 0 ? pine : white; }
 
-Model Figurehead(const Look& look) {
+Model Figurehead(const Livery& look) {
     return Model()
         .Add(Tube({{0, 1.1f, 2.35f}, {0, 1.7f, 2.85f}, {0, 2.25f, 2.9f}, {0, 2.7f, 2.8f}}, 0.26f, 7),
              Skin(look))
         .Add(Head(look, Skin(look)).At(0, 2.85f, 2.85f));
 }
 
-Model Tail(const Look& look) {
+Model Tail(const Livery& look) {
     Model tail;
     tail.Add(Tube({{0, 1.1f, -2.35f}, {0, 1.7f, -2.85f}, {0, 2.3f, -3}}, 0.22f, 7), Skin(look));
     for (const float tilt : {-50.0f, -10.0f, 30.0f})
@@ -70,20 +70,20 @@ Model Tail(const Look& look) {
     return tail;
 }
 
-Model Shields(const Look& look) {
+Model Shields(const Livery& look) {
     Model side;
     for (int i = -2; i <= 2; ++i) {
         const float z = 0.8f * i;
         const float x = kHalfBeam * std::sqrt(1 - z * z / (kHalfLength * kHalfLength));
         const Model shield =
-            Model().Add(Plate(0.27f, 0.12f, 8), i % 2 ? look.frame : cream).Add(Ball(0.12f, 4), look.accent);
-        side.Add(shield.Turned(0, 90 - 8.0f * i, 0).At(x + 0.06f, 0.85f + Sheer(z), z));
+            Model().Add(Plate(0.25f, 0.12f, 8), i % 2 ? look.frame : cream).Add(Ball(0.12f, 4), look.accent);
+        side.Add(shield.Turned(0, 90 - 8.0f * i, 0).At(x + 0.14f, 0.8f + Sheer(z), z));
     }
     return LeftAndRight(side);
 }
 
 /// Stands on the origin, facing -Z.
-Model Sail(const Look& look) {
+Model Sail(const Livery& look) {
     constexpr int kCloths = 5;
     const std::vector<Vec2> belly{{0.1f, 0}, {0.38f, 0.45f}, {0.36f, 1}, {0.06f, 1.5f}};
     Model sail;
@@ -99,7 +99,7 @@ Model Sail(const Look& look) {
         .Add(Flag(0.8f, look.accent).At(0, 2.05f, 0));
 }
 
-Model Trestle(const Look& look) {
+Model Trestle(const Livery& look) {
     const Vec3 brace = glm::mix(kFoot, kApex, 0.12f);
     Model leg;
     leg.Add(Rod(kFoot, kApex, 0.19f), look.frame)
@@ -109,7 +109,7 @@ Model Trestle(const Look& look) {
     return LeftAndRight(leg);
 }
 
-Model Pool(const Look& look) {
+Model Pool(const Livery& look) {
     Model pool = Deck({7.9f, 5.9f}, water, cream);
     const Shape wave = Extrude({{-0.55f, 0},
                                 {0.5f, 0},
@@ -131,7 +131,7 @@ Model Pool(const Look& look) {
 
 }  // namespace
 
-Model Frame(const Look& look) {
+Model Frame(const Livery& look) {
     Model frame = Pool(look);
     frame.Add(FrontAndBack(Trestle(look)))
         .Add(Rod(kApex, kApex * Vec3(1, 1, -1), 0.24f, 8), cream)
@@ -144,7 +144,7 @@ Model Frame(const Look& look) {
     return frame;
 }
 
-Model Ship(const Look& look) {
+Model Ship(const Livery& look) {
     Model ship = Hull(look).Add(Figurehead(look)).Add(Tail(look));
     if (look.level >= 1) ship.Add(Shields(look));
     return ship.At(0, kKeel, 0)
@@ -164,13 +164,13 @@ Model Seat() {
         .Add(Box(0.72f, 0.75f, 0.14f, 0.06f).At(0, -0.3f, -0.32f), yellow);
 }
 
-Model Whole(const Look& look) {
+Model Whole(const Livery& look) {
     Model ship = Ship(look);
     for (int i = 0; i < kSeats; ++i) ship.Add(Seat().At(SeatPlace(i)));
     return Frame(look).Add(ship.Turned(-12, 90, 0).At(kPivot));
 }
 
-std::vector<WreckPiece> Wreck(const Look& look) {
+std::vector<WreckPiece> Wreck(const Livery& look) {
     const Model bow = Hull(look, -90, 90).Add(Figurehead(look));
     const Model stern = Hull(look, 90, 270).Add(Tail(look));
     const Model trestle = Trestle(look).Add(Medallion(look).At(kApex - kForward * 0.3f));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/models/Wrecks.h"
-#include "content/models/attractions/Look.h"
+#include "content/models/attractions/Livery.h"
 
 /// The swinging ship. Its frame stands over a pool, with the axle along Z.
 namespace fairgrove::boat {
@@ -9,14 +9,14 @@ namespace fairgrove::boat {
 inline constexpr int kSeats = 8;
 inline constexpr Vec3 kPivot{0, 4.9f, 0};
 
-Model Frame(const Look& look);
+Model Frame(const Livery& look);
 /// Hanging from the origin with its bow toward +Z.
-Model Ship(const Look& look);
+Model Ship(const Livery& look);
 /// In the ship's space, from the middle outward.
 Vec3 SeatPlace(int seat);
 Model Seat();
 
-Model Whole(const Look& look);
-std::vector<WreckPiece> Wreck(const Look& look);
+Model Whole(const Livery& look);
+std::vector<WreckPiece> Wreck(const Livery& look);
 
 }  // namespace fairgrove::boat

@@ -25,7 +25,7 @@ std::shared_ptr<const Spline> Loop(const std::vector<Vec2>& half, int first) {
     return std::make_shared<Spline>(std::move(knots));
 }
 
-Model Floor(const Look& look) {
+Model Floor(const Livery& look) {
     constexpr int kColumns = 8, kRows = 7;
     constexpr float kTile = 0.92f;
     Model floor = Deck({7.9f, 6.9f}, look.frame.Mixed(ink, 0.6f), cream);
@@ -40,7 +40,7 @@ Model Floor(const Look& look) {
 }
 
 /// Padded blocks along X.
-Model Barrier(const Look& look, float length, int blocks) {
+Model Barrier(const Livery& look, float length, int blocks) {
     const float each = length / blocks;
     Model barrier;
     for (int i = 0; i < blocks; ++i)
@@ -50,7 +50,7 @@ Model Barrier(const Look& look, float length, int blocks) {
 }
 
 /// The show front along the back of the rink.
-Model Marquee(const Look& look, float width) {
+Model Marquee(const Livery& look, float width) {
     const float half = width / 2;
     const std::vector<Vec2> crown{{-half, 0},       {half, 0},         {half, 0.45f},     {half / 2, 0.6f},
                                   {half / 4, 1.1f}, {-half / 4, 1.1f}, {-half / 2, 0.6f}, {-half, 0.45f}};
@@ -78,7 +78,7 @@ Route RouteOf(int car) {
     return {Loop(inMiddle ? middle : edge, kFirstKnots[car]), inMiddle ? 4 : 2};
 }
 
-Model Rink(const Look& look) {
+Model Rink(const Livery& look) {
     const auto [x, z] = std::pair(kHalfRink.x, kHalfRink.y);
     Model side = Barrier(look, 2 * z, 9).Turned(0, 90, 0).At(x, 0, 0);
     side.Add(
@@ -110,7 +110,7 @@ Model Car(int car) {
              paint);
 }
 
-Model Whole(const Look& look) {
+Model Whole(const Livery& look) {
     Model whole = Rink(look);
     for (int i = 0; i < kCars; ++i) {
         const Pose pose = RouteOf(i).track->At(0);
@@ -119,7 +119,7 @@ Model Whole(const Look& look) {
     return whole;
 }
 
-std::vector<WreckPiece> Wreck(const Look& look) {
+std::vector<WreckPiece> Wreck(const Livery& look) {
     const Model corner = Barrier(look, 2.2f, 3)
                              .Turned(0, 0, 10)
                              .Add(Lantern(2, look.frame).Turned(0, 0, 16).At(0.9f, 0, 0.4f));

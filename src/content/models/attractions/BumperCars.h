@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "content/models/Wrecks.h"
-#include "content/models/attractions/Look.h"
+#include "content/models/attractions/Livery.h"
 #include "engine/spline/Spline.h"
 
 /// The bumper cars. Four weave round the edge of the rink while two circle its middle the other way.
@@ -20,11 +20,11 @@ struct Route {
 /// Cars that set off together and finish together never touch.
 Route RouteOf(int car);
 
-Model Rink(const Look& look);
+Model Rink(const Livery& look);
 /// Each has a colour of its own.
 Model Car(int car);
 
-Model Whole(const Look& look);
-std::vector<WreckPiece> Wreck(const Look& look);
+Model Whole(const Livery& look);
+std::vector<WreckPiece> Wreck(const Livery& look);
 
 }  // namespace fairgrove::bumper

@@ -14,11 +14,11 @@ constexpr float kFloor = 0.45f;
 constexpr float kEaves = 4.2f;
 constexpr float kCanopyRadius = 2.95f;
 constexpr float kRingRadius = 2.7f;
-constexpr float kHorseHeight = 1.35f;
+constexpr float kHorseHeight = 1.4f;
 constexpr int kPanels = 16;
 
 /// With its eaves at height 0.
-Model Canopy(const Look& look) {
+Model Canopy(const Livery& look) {
     Model canopy =
         Striped({{kCanopyRadius, 0.22f}, {1.7f, 0.7f}, {0.7f, 1.3f}, {0, 2}}, kPanels / 2, look.main, cream);
     canopy.Add(Lathe({{0, 0},
@@ -32,8 +32,7 @@ Model Canopy(const Look& look) {
         canopy.Add(scallop.Turned(0, 360.0f * (i + 0.5f) / kPanels, 0), i % 2 ? cream : look.main);
     }
     if (look.level >= 1)
-        canopy.AddRing(
-            Flag(0.95f, look.frame).Scaled(0.8f).Turned(0, 0, 0).At(0, 0.25f, kCanopyRadius - 0.1f), 8);
+        canopy.AddRing(Flag(0.95f, look.frame).Scaled(0.8f).At(0, 0.25f, kCanopyRadius - 0.1f), 8);
     if (look.level >= 2) canopy.AddRing(Bulb({0, 0.14f, kCanopyRadius + 0.14f}, 0.13f), kPanels);
     if (look.level >= 3)
         canopy.Add(Striped({{0.8f, 1.1f}, {0.8f, 1.7f}}, 6, look.accent, cream))
@@ -43,7 +42,7 @@ Model Canopy(const Look& look) {
         .Add(Emblem(look, look.accent).Scaled(0.5f).At(0, peak + 0.5f, 0));
 }
 
-Model Column(const Look& look, float height) {
+Model Column(const Livery& look, float height) {
     return Striped({{0.62f, 0}, {0.62f, height}, {0, height}}, 5, look.main, cream)
         .Add(Cylinder(0.9f, 0.55f, 10, 0.15f), look.accent)
         .Add(Cylinder(0.72f, 0.2f, 10).At(0, 1.7f, 0), look.accent);
@@ -65,7 +64,7 @@ Model Steed(int horse) {
         .Add(Eyes(0.16f, 0.06f).At(0, 0.74f, 0.8f))
         .Add(Rod({0, 0.28f, 0.28f}, {0, 0.9f, 0.54f}, 0.12f, 4), mane)
         .Add(Tube({{0, 0.1f, -0.55f}, {0, 0.2f, -0.82f}, {0, -0.25f, -0.98f}}, 0.11f, 4), mane)
-        .Add(Box(0.68f, 0.36f, 0.46f, 0.12f).At(0, 0, kSaddle.z), mane)
+        .Add(Box(0.68f, 0.36f, 0.46f, 0.12f).At(0, 0, -0.14f), mane)
         .Add(LeftAndRight(legs));
 }
 
@@ -75,21 +74,21 @@ Model Pole(float from, float to) {
 
 }  // namespace
 
-Model Base(const Look& look) {
+Model Base(const Livery& look) {
     Model base;
     base.Add(Cylinder(3.95f, 0.2f, 24, 0.06f), cream);
     if (look.level >= 2) base.AddRing(Bulb({0, 0.28f, 3.78f}).Turned(0, 15, 0), 12);
     return base;
 }
 
-Model Turntable(const Look& look) {
+Model Turntable(const Livery& look) {
     return Striped({{3.3f, kFloor}, {0, kFloor}}, kPanels / 2, look.frame, look.frame.Lighter(0.6f))
         .Add(Lathe({{3.6f, 0.2f}, {3.55f, kFloor}, {3.3f, kFloor}}, kPanels), look.accent)
         .Add(Column(look, kEaves - kFloor).At(0, kFloor, 0))
         .Add(Canopy(look).At(0, kEaves, 0));
 }
 
-Model Horse(int horse) { return Steed(horse).Add(Pole(-1.15f, kEaves - kHorseHeight + 0.16f)); }
+Model Horse(int horse) { return Steed(horse).Scaled(1.15f).Add(Pole(-1.15f, kEaves - kHorseHeight + 0.16f)); }
 
 Pose HorsePlace(int horse) {
     constexpr std::array kBearings{180, 90, 270, 0, 135, 315, 225, 45};
@@ -97,14 +96,14 @@ Pose HorsePlace(int horse) {
     return {Euler(0, bearing, 0) * Vec3(0, kHorseHeight, kRingRadius), Euler(0, bearing - 90, 0)};
 }
 
-Model Whole(const Look& look) {
+Model Whole(const Livery& look) {
     Model whole = Base(look).Add(Turntable(look));
     for (int i = 0; i < kHorses; ++i)
         whole.Add(Horse(i).Turned(HorsePlace(i).rotation).At(HorsePlace(i).position));
     return whole;
 }
 
-std::vector<WreckPiece> Wreck(const Look& look) {
+std::vector<WreckPiece> Wreck(const Livery& look) {
     const auto fallen = [](int horse, Vec3 angles) {
         return Steed(horse).Add(Pole(-0.8f, 1.5f)).Turned(Euler(angles)).At(0, 0.6f, 0).Scaled(1.2f);
     };

@@ -12,7 +12,7 @@ using namespace trim;
 
 constexpr float kCarSpacing = 1.12f;
 constexpr float kHalfGauge = 0.36f;
-constexpr float kTieSpacing = 0.7f;
+constexpr float kTieSpacing = 0.85f;
 constexpr int kTiesASupport = 3;
 constexpr Vec3 kSummit{-15, 6, -1.2f};
 constexpr Vec3 kCrest{-1.4f, 3.3f, 2.1f};  ///< Of the hill behind the station.
@@ -47,7 +47,7 @@ Model Support(const Pose& tie, Color color) {
         .Add(Rod(middle - spread / 2.0f, middle + spread / 2.0f, 0.07f, 4), cream);
 }
 
-Model Stretch(const Look& look, const std::vector<Pose>& ties) {
+Model Stretch(const Livery& look, const std::vector<Pose>& ties) {
     Model stretch;
     for (const float side : {-kHalfGauge, kHalfGauge})
         stretch.Add(Rail(ties, {side, -0.07f, 0}, 0.11f), look.main);
@@ -61,16 +61,16 @@ Model Stretch(const Look& look, const std::vector<Pose>& ties) {
     return stretch;
 }
 
-/// A striped hoop for the train to pass through, across Z.
-Model Hoop(const Look& look) {
-    return Striped({{1.15f, -0.12f}, {1.38f, -0.12f}, {1.38f, 0.12f}, {1.15f, 0.12f}, {1.15f, -0.12f}}, 6,
+/// A striped hoop for a train that runs along X, set askew so that it shows from the front.
+Model Hoop(const Livery& look) {
+    return Striped({{1.2f, -0.12f}, {1.45f, -0.12f}, {1.45f, 0.12f}, {1.2f, 0.12f}, {1.2f, -0.12f}}, 6,
                    look.accent, cream)
         .Turned(90, 0, 0)
         .At(0, 0.85f, 0)
-        .Turned(0, 90, 0);
+        .Turned(0, 58, 0);
 }
 
-Model Tower(const Look& look) {
+Model Tower(const Livery& look) {
     return Model()
         .Add(Cylinder(0.6f, 1.5f, 8), cream)
         .Add(Cylinder(0.66f, 0.35f, 8), look.frame)
@@ -80,13 +80,12 @@ Model Tower(const Look& look) {
 }
 
 Model Tub(Color body, Color trimColor) {
-    const Model wheel = Model().Add(Plate(0.16f, 0.1f, 6).Turned(0, 90, 0).At(0.46f, 0.14f, 0.27f), ink);
     return Model()
         .Add(Box(0.9f, 0.48f, 0.98f, 0.13f).At(0, 0.08f, 0), body)
         .Add(Tile(0.6f, 0.6f).At(0, 0.565f, 0), ink)
         .Add(Box(0.76f, 0.5f, 0.16f, 0.07f).At(0, 0.42f, -0.42f), trimColor)
         .Add(Rod({-0.32f, 0.68f, 0.36f}, {0.32f, 0.68f, 0.36f}, 0.06f, 4), cream)
-        .Add(LeftAndRight(FrontAndBack(wheel)));
+        .Add(Box(0.8f, 0.14f, 1.1f), ink);
 }
 
 }  // namespace
@@ -123,13 +122,13 @@ double ParkedAt(const Spline& course, int car) {
     return glm::fract(-static_cast<double>(car) * kCarSpacing / course.Length());
 }
 
-Model Track(const Look& look) {
+Model Track(const Livery& look) {
     Model track = Stretch(look, Ties(0, 1));
     if (look.level >= 1) track.Add(Hoop(look).Add(Flag(1, look.main).At(0, 2.15f, 0)).At(kSummit));
     return track;
 }
 
-Model Station(const Look& look) {
+Model Station(const Livery& look) {
     Model station = Deck({7.9f, 5.9f}, path, look.frame);
     for (int i = 0; i < 9; ++i)
         station.Add(Box(0.6f, 0.45f, 0.42f).At(0.6f * i - 3.3f, 0, -2.62f), i % 2 ? cream : look.accent);
@@ -143,7 +142,7 @@ Model Station(const Look& look) {
     return station;
 }
 
-Model Engine(const Look& look) {
+Model Engine(const Livery& look) {
     // A locomotive, a rocket or a dragon.
     Model nose;
     if (look.variant == 0) {
@@ -162,9 +161,9 @@ Model Engine(const Look& look) {
     return Tub(look.frame, look.accent).Add(nose.At(0, 0.42f, 0.42f));
 }
 
-Model Car(const Look& look) { return Tub(look.accent, look.frame); }
+Model Car(const Livery& look) { return Tub(look.accent, look.frame); }
 
-Model Whole(const Look& look) {
+Model Whole(const Livery& look) {
     const auto course = Course();
     Model whole = Station(look).Add(Stretch(look, Ties(0.79, 1.008)));
     for (int i = 0; i < 5; ++i) {
@@ -174,7 +173,7 @@ Model Whole(const Look& look) {
     return whole;
 }
 
-std::vector<WreckPiece> Wreck(const Look& look) {
+std::vector<WreckPiece> Wreck(const Livery& look) {
     const Model derailed =
         Stretch(look, Ties(0.965, 1)).Add(Car(look).Turned(10, 70, 24).At(-1.9f, 0.65f, -1.8f));
     return {Ruin({-2.6f, -1.5f}, Engine(look).Scaled(1.3f).Turned(-12, 125, 16), look.frame),

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "content/models/Wrecks.h"
-#include "content/models/attractions/Look.h"
+#include "content/models/attractions/Livery.h"
 #include "engine/spline/Spline.h"
 
 /// The roller coaster. Its station is on the plot and its track runs out to the west.
@@ -17,13 +17,13 @@ std::shared_ptr<const Spline> Course();
 /// Where a car waits, as progress along the course.
 double ParkedAt(const Spline& course, int car);
 
-Model Track(const Look& look);
-Model Station(const Look& look);
-Model Engine(const Look& look);
-Model Car(const Look& look);
+Model Track(const Livery& look);
+Model Station(const Livery& look);
+Model Engine(const Livery& look);
+Model Car(const Livery& look);
 
 /// The station and the part of the track that is on the plot.
-Model Whole(const Look& look);
-std::vector<WreckPiece> Wreck(const Look& look);
+Model Whole(const Livery& look);
+std::vector<WreckPiece> Wreck(const Livery& look);
 
 }  // namespace fairgrove::coaster

@@ -24,7 +24,7 @@ Shape Band(float radius, float halfWidth, float halfDepth) {
 }
 
 /// One spoke with its share of the rims, lying flat.
-Model Sector(const Look& look) {
+Model Sector(const Livery& look) {
     const Vec3 tip = kForward * kRadius;
     const Vec3 fork = Euler(0, kSectorDegrees / 2, 0) * kForward * 1.8f;
     return Model()
@@ -36,7 +36,7 @@ Model Sector(const Look& look) {
         .Add(Cylinder(0.24f, 0.55f, 6).At(tip - kUp * 0.24f), look.accent);
 }
 
-Model Legs(const Look& look) {
+Model Legs(const Livery& look) {
     const Vec3 axle = kHub + kForward * 0.55f;
     return LeftAndRight(Model()
                             .Add(Rod({2.5f, 0.1f, 0.95f}, axle, 0.22f), look.main)
@@ -45,7 +45,7 @@ Model Legs(const Look& look) {
         .Add(Rod(kHub, kHub + kForward * 0.85f, 0.34f, 8), cream);
 }
 
-Model Booth(const Look& look) {
+Model Booth(const Livery& look) {
     return Model()
         .Add(Box(1, 1.25f, 0.9f, 0.06f), cream)
         .Add(Box(1.06f, 0.5f, 0.96f, 0.06f), look.frame)
@@ -55,7 +55,7 @@ Model Booth(const Look& look) {
 
 }  // namespace
 
-Model Stand(const Look& look) {
+Model Stand(const Livery& look) {
     Model stand =
         Deck({7.9f, 4.9f}, path, look.frame).Add(Legs(look)).Add(Booth(look).At(3.1f, kDeckHeight, -1.75f));
     for (int i = -2; i <= 2; ++i)
@@ -67,9 +67,9 @@ Model Stand(const Look& look) {
     return stand;
 }
 
-Model Wheel(const Look& look) { return Upright(Model().AddRing(Sector(look), kGondolas)); }
+Model Wheel(const Livery& look) { return Upright(Model().AddRing(Sector(look), kGondolas)); }
 
-Model WheelTrimmings(const Look& look) {
+Model WheelTrimmings(const Livery& look) {
     const Quat between = Euler(0, kSectorDegrees / 2, 0);
     Model sector;
     if (look.level >= 1)
@@ -89,7 +89,7 @@ Model WheelTrimmings(const Look& look) {
     return Upright(Model().AddRing(sector, kGondolas)).Add(Medallion(look).Scaled(0.8f).At(0, 0, -0.25f));
 }
 
-Model Gondola(const Look& look) {
+Model Gondola(const Livery& look) {
     const std::vector<Vec2> bowl{{0, -1.38f}, {0.42f, -1.32f}, {0.66f, -1}, {0.68f, -0.78f}};
     const Model stay = Model().Add(Rod({0.52f, -0.75f, 0.35f}, {0, 0, 0.6f}, 0.06f, 4), cream);
     return Striped(bowl, 5, look.main, cream)
@@ -104,13 +104,13 @@ Vec3 GondolaPlace(int gondola) {
     return Euler(0, 0, kSectorDegrees * kSpokes[gondola]) * Vec3(0, kRadius, -kOverhang);
 }
 
-Model Whole(const Look& look) {
+Model Whole(const Livery& look) {
     Model turning = Wheel(look).Add(WheelTrimmings(look));
     for (int i = 0; i < kGondolas; ++i) turning.Add(Gondola(look).At(GondolaPlace(i)));
     return Stand(look).Add(turning.At(kHub));
 }
 
-std::vector<WreckPiece> Wreck(const Look& look) {
+std::vector<WreckPiece> Wreck(const Livery& look) {
     Model broken;
     for (const int spoke : {0, 1, 2, 3, 6, 7}) broken.Add(Sector(look).Turned(0, kSectorDegrees * spoke, 0));
     const Model wheel = Upright(broken).Add(Medallion(look).At(0, 0, -0.3f));

@@ -20,7 +20,7 @@ Model Wheels(float x) {
                             .Add(Plate(0.22f, 0.32f, 6).At(x, 0.42f, -0.92f), cream));
 }
 
-Model Cab(const Look& look) {
+Model Cab(const Livery& look) {
     const Shape cabin = Extrude({{-2.05f, 1.2f}, {-1.2f, 1.2f}, {-1.2f, 2.1f}, {-1.75f, 2.1f}}, 1.7f);
     const Shape glass = Extrude({{-2.03f, 1.32f}, {-1.4f, 1.32f}, {-1.4f, 1.95f}, {-1.82f, 1.95f}}, 1.74f);
     return Model()
@@ -31,7 +31,7 @@ Model Cab(const Look& look) {
         .Add(Wheels(-1.65f));
 }
 
-Model Counter(const Look& look) {
+Model Counter(const Livery& look) {
     Model counter;
     counter.Add(Box(2.9f, 0.12f, 0.7f, 0.04f).At(0.2f, -0.12f, 0), look.frame);
     for (const float x : {-0.14f, 0.14f})
@@ -45,7 +45,7 @@ Model Counter(const Look& look) {
     return counter;
 }
 
-Model Kitchen(const Look& look) {
+Model Kitchen(const Livery& look) {
     return Model()
         .Add(Box(3.4f, 0.95f, 2, 0.14f).At(0.35f, 0.35f, 0), look.main)
         .Add(Box(3.3f, 1.4f, 1.9f, 0.1f).At(0.35f, 1.1f, 0), cream)
@@ -63,7 +63,7 @@ Model GiantCone(int level) {
 
 }  // namespace
 
-Model Whole(const Look& look) {
+Model Whole(const Livery& look) {
     Model van = Cab(look).Add(Kitchen(look));
     van.Add(GiantCone(look.level).Turned(0, 0, 8).At(-0.3f, kRoof - 0.1f, 0))
         .Add(Medallion(look).Scaled(0.5f).Turned(20, 0, 0).At(1.2f, kRoof + 0.45f, -0.4f));
@@ -74,7 +74,7 @@ Model Whole(const Look& look) {
         .Add(van.At(0.1f, kDeckHeight - 0.05f, -0.15f));
 }
 
-std::vector<WreckPiece> Wreck(const Look& look) {
+std::vector<WreckPiece> Wreck(const Livery& look) {
     return {Ruin({-1.5f, 0.6f}, Cab(look).Turned(0, -25, 12).At(0, 0.2f, 0), look.main),
             Ruin({1.1f, 0.9f}, Kitchen(look).Turned(4, 8, -9).At(0, -0.15f, 0), look.frame),
             Ruin({0.7f, -1.2f}, GiantCone(1).Turned(0, 0, -68).At(0, 0.1f, 0), look.main)};

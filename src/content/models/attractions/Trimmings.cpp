@@ -65,11 +65,11 @@ Shape Plate(float radius, float thickness, int sides) {
     return Cylinder(radius, thickness, sides).At(0, -thickness / 2, 0).Turned(90, 0, 0);
 }
 
-Model Emblem(const Look& look, Color color) {
+Model Emblem(const Livery& look, Color color) {
     return Model().Add(Extrude(EmblemOutline(look.variant), 0.3f), color);
 }
 
-Model Medallion(const Look& look) {
+Model Medallion(const Livery& look) {
     Model medallion;
     medallion.Add(Plate(1, 0.2f), look.accent)
         .Add(Plate(0.82f, 0.28f), cream)

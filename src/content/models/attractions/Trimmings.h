@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "content/models/attractions/Look.h"
+#include "content/models/attractions/Livery.h"
 #include "engine/graphics/Model.h"
 
 /// The fairground ornaments that all attractions share. Fronts face -Z.
@@ -22,9 +22,9 @@ Shape Scallop(float width);
 Shape Plate(float radius, float thickness, int sides = 12);
 
 /// The variant's own sign: a star, a heart or a crown, about 2 m across and centred on the origin.
-Model Emblem(const Look& look, Color color);
+Model Emblem(const Livery& look, Color color);
 /// The emblem on a rimmed plate of radius 1, ringed with lights from level 2 on.
-Model Medallion(const Look& look);
+Model Medallion(const Livery& look);
 Model Flag(float height, Color color);
 Model Bulb(Vec3 position, float radius = 0.12f);
 /// `count` of them, the first and last at the two ends.

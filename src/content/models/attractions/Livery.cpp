@@ -1,4 +1,4 @@
-#include "content/models/attractions/Look.h"
+#include "content/models/attractions/Livery.h"
 
 #include <algorithm>
 
@@ -10,7 +10,7 @@ namespace {
 using namespace palette;
 
 /// In the order of ObjectName.
-constexpr Look kSchemes[][kVariants]{
+constexpr Livery kSchemes[][kVariants]{
     {{red, blue, yellow}, {teal, orange, pink}, {purple, yellow, teal}},
     {{red, teal, yellow}, {blue, orange, yellow}, {purple, yellow, pink}},
     {{red, teal, yellow}, {blue, orange, pink}, {purple, pink, yellow}},
@@ -23,9 +23,9 @@ constexpr Look kSchemes[][kVariants]{
 
 }  // namespace
 
-Look LookOf(ObjectName kind, int variant, int level) {
+Livery LiveryOf(ObjectName kind, int variant, int level) {
     variant = std::clamp(variant, 0, kVariants - 1);
-    Look look = kSchemes[static_cast<int>(kind)][variant];
+    Livery look = kSchemes[static_cast<int>(kind)][variant];
     look.variant = variant;
     look.level = level;
     return look;

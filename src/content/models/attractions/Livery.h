@@ -8,7 +8,7 @@ namespace fairgrove {
 inline constexpr int kVariants = 3;
 
 /// How an attraction is painted and how richly it is trimmed.
-struct Look {
+struct Livery {
     Color main;    ///< Hulls, cars and the stripes of canopies.
     Color frame;   ///< What holds it up.
     Color accent;  ///< Trim and ornaments.
@@ -17,6 +17,6 @@ struct Look {
 };
 
 /// A variant that does not exist gives the nearest that does.
-Look LookOf(ObjectName kind, int variant, int level = 0);
+Livery LiveryOf(ObjectName kind, int variant, int level = 0);
 
 }  // namespace fairgrove
