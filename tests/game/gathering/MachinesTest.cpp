@@ -1,0 +1,277 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Input.h"
+#include "engine/core/WallClock.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/entrance/visitors/VisitorAgent.h"
+#include "game/entrance/visitors/VisitorPool.h"
+#include "game/gathering/converters/ArcadeMachineController.h"
+#include "game/gathering/converters/ResourceConverterMachine.h"
+#include "game/gathering/converters/UIConverterController.h"
+#include "game/progression/tasks/TaskManager.h"
+#include "support/TestPark.h"
+
+namespace fairgrove {
+namespace {
+
+using enum ResourceType;
+
+constexpr char kPress[] = "Metal_To_Electronics", kFurnace[] = "Metal_To_NutsBolts";
+constexpr char kSawmill[] = "Wood_To_Token", kArcade[] = "Token_To_Ticket";
+constexpr char kPressKey[] = "conv_state_Metal_To_Electronics", kArcadeKey[] = "arcade_state_Token_To_Ticket";
+
+/// Every machine unlocked, taking 10 of its input and 10 seconds for a unit. No visitors come by themselves.
+class Works : public TestPark {
+public:
+    explicit Works(const std::string& key = {}, const std::string& savedText = {})
+        : TestPark({.level = 9, .wood = 200, .metal = 200, .gems = 7, .task = "none", .edit = [&](ScriptableManager& stores) {
+                        stores.playerData->PlayerData.*PlayerData::BalanceField(Tokens) = 200;
+                        for (ConverterResources& record : stores.resourceItemSO->playerResources.converters) {
+                            record.isUnlocked = true;
+                            record.resourcePerItem = record.conversionTime = 10;
+                        }
+                        if (!key.empty()) Prefs::SetString(key, savedText);
+                    }}) {}
+
+    Machine& Get(const char* id) const { return *Find(id).Get<Machine>(); }
+    ArcadeMachineController& Arcade() const { return *Find(kArcade).Get<ArcadeMachineController>(); }
+    UIConverterController& Panel(const char* id) const { return *Get(id).uiConverterController; }
+    Node& Part(const char* id, const char* name) const { return *Find(id).Find(name); }
+    bool IsAnimated(const char* id) const { return Get(id).anim->CurrentState() == "Working"; }
+
+    /// Long enough for the camera to get there.
+    void Open(const char* id) { StandIn(Part(id, "InputZone"), 2s); }
+    /// Returns what it added to the wallet.
+    int Collect(const char* id) {
+        const int before = Balance(Get(id).ConvertedResource());
+        StandIn(Part(id, "InputZone"));
+        StandIn(Part(id, "OutputZone"));
+        return Balance(Get(id).ConvertedResource()) - before;
+    }
+    void Slide(const char* id, float fraction) {
+        const Rect track = RectOf(*Panel(id).metalSlider->fill).ScreenRect();
+        TapAt({glm::mix(track.min.x, track.max.x, fraction), track.Center().y});
+    }
+    void BringVisitor() {
+        VisitorAgent& visitor = *Installer().visitorPool->GetVisitor(Part(kArcade, "Line").Position() - kForward * 4.0f);
+        Arcade().AddToQueue(visitor);
+        ASSERT_TRUE(RunUntil([&] { return Arcade().IsHeadReady(); }, 10s));
+    }
+    /// Brings visitors for as long as there are games for them.
+    void PlayOut() {
+        for (int visitors = 0; Arcade().HasWorkPlanned() && visitors < 10; ++visitors) {
+            BringVisitor();
+            RunUntil([&] { return Arcade().GetQueueCount() == 0; }, 12s);
+        }
+    }
+};
+
+TEST(Machines, ComeOutAtTheirLevels) {
+    TestPark park({.level = 4, .task = "none"});
+    for (const auto& [level, expected] : {std::pair{4, 0}, {5, 1}, {6, 1}, {7, 2}, {8, 2}, {9, 4}}) {
+        SavedPlayer().xpLevel = level;
+        Wallet().Add(Coin, 1);
+        const auto isOut = [&](const char* id) { return park.Find(id).IsActive(); };
+        EXPECT_EQ(std::ranges::count_if(std::array{kPress, kFurnace, kSawmill, kArcade}, isOut), expected) << level;
+    }
+}
+
+TEST(Machines, AreUnlockedForExactlyTheirCostAcrossARestart) {
+    TestPark park({.level = 5, .coins = 1000, .metal = 300, .task = TaskIds::UnlockElectronicsConvertor});
+    const auto record = [] { return Saved().resourceItemSO->playerResources.converters[0]; };
+    park.Run(5s);
+    park.StandIn(park.Find("UnlockZone"), 0.8s);
+    ASSERT_LT(park.Balance(Metal), 300);
+    park.Restart();
+    park.Run(5s);
+    park.StandIn(park.Find("UnlockZone"));
+    ASSERT_TRUE(park.RunUntil([&] { return record().isUnlocked; }));
+    EXPECT_EQ(park.Balance(Metal), 300 - record().unlockReq[1].cost);
+    EXPECT_TRUE(Installer().taskManager->IsCompleted(TaskIds::UnlockElectronicsConvertor));
+
+    park.Find(kPress).Get<Machine>()->TryStartConversion(record().resourcePerItem);
+    EXPECT_TRUE(park.RunUntil([] { return Installer().taskManager->IsCompleted(TaskIds::Convert1Electronics); }));
+}
+
+TEST(Machines, StartNothingThatIsNotPaidFor) {
+    Works park;
+    for (const char* id : {kPress, kArcade}) {
+        for (const int amount : {-10, 9, 210}) park.Get(id).TryStartConversion(amount);
+        EXPECT_TRUE(park.Get(id).IsAvailable()) << id;
+        EXPECT_EQ(park.Balance(park.Get(id).RequireResource()), 200) << id;
+    }
+}
+
+TEST(Machines, KeepOverflowingOutputExactlyAcrossRestarts) {
+    for (const auto& [id, key] : {std::pair{kPress, kPressKey}, {kArcade, kArcadeKey}}) {
+        Works park(key, R"({"waitingOnTable": 15})");
+        park.Restart();
+        park.Restart();
+        const Text& label = *park.Get(id).table.overflowText;
+        EXPECT_EQ(label.text, "x3");
+        EXPECT_EQ(park.Collect(id), 15) << id;
+        EXPECT_FALSE(label.GetNode().IsActive());
+        park.Restart();
+        EXPECT_EQ(park.Collect(id), 0) << id;
+    }
+}
+
+TEST(Machines, SetAsideARecordThatDoesNotParse) {
+    for (const auto& [id, key] : {std::pair{kPress, kPressKey}, {kArcade, kArcadeKey}}) {
+        const Works park(key, "{oops");
+        EXPECT_EQ(Prefs::GetString(key + std::string(".unreadable")), "{oops");
+        EXPECT_TRUE(park.Get(id).IsAvailable());
+    }
+}
+
+TEST(Machines, OutliveAbsurdRecords) {
+    for (const char* text : {
+             R"({"running": true, "batchTotal": 2147483647, "totalToProduce": 2147483647, "offlineDue": 2147483647,
+                 "waitingOnTable": 2147483647, "totalSeconds": 1e-30, "startUnix": -9223372036854775807})",
+             R"({"running": true, "batchTotal": 2, "batchProduced": -2147483648, "totalToProduce": 1,
+                 "totalProducedSoFar": -2147483648, "waitingOnTable": -5, "totalSeconds": 1e30,
+                 "currRemainingSeconds": 1e30, "startUnix": 9223372036854775807})"}) {
+        {
+            Works park(kPressKey, text);
+            EXPECT_TRUE(park.RunUntil([&] { return !park.Get(kPress).IsConverting(); })) << text;
+            EXPECT_GT(park.Collect(kPress), 0) << text;
+        }
+        Works park(kArcadeKey, text);
+        park.BringVisitor();
+        park.Run(12s);
+        EXPECT_GT(park.Collect(kArcade), 0) << text;
+    }
+}
+
+/// Seconds of work before the restart, and seconds away; below 0 the clock was set back.
+const std::vector<std::pair<double, double>> kInterruptions{{0.1, 0}, {4, 2}, {4, 8}, {15, -86'400}, {25, 3e7}};
+
+TEST(Converter, ConservesABatchAcrossRestarts) {
+    Works park;
+    for (const auto& [worked, away] : kInterruptions) {
+        SCOPED_TRACE(testing::Message() << worked << " s, then away " << away);
+        const int metal = park.Balance(Metal), electronics = park.Balance(Electronics);
+        park.Get(kPress).TryStartConversion(30);
+        park.Run(TestPark::Duration(worked));
+        park.Collect(kPress);
+        park.Restart(TestPark::Duration(away));
+        EXPECT_EQ(park.Get(kPress).IsConverting(), away < 30);
+        EXPECT_EQ(park.IsAnimated(kPress), away < 30);
+        park.Restart();
+        ASSERT_TRUE(park.RunUntil([&] { return !park.Get(kPress).IsConverting(); }, 31s));
+        park.Collect(kPress);
+        EXPECT_EQ(park.Balance(Metal), metal - 30);
+        EXPECT_EQ(park.Balance(Electronics), electronics + 3);
+    }
+}
+
+TEST(Converter, YieldsAUnitAtATimeAndCatchesUpOnWhatFellDue) {
+    Works park;
+    park.Get(kPress).TryStartConversion(100);
+    park.Run(9.9s);
+    EXPECT_EQ(park.Get(kPress).table.Count(), 0);
+    park.Run(0.2s);
+    EXPECT_EQ(park.Get(kPress).table.Count(), 1);
+    park.Restart(30s);
+    EXPECT_EQ(park.Get(kPress).table.Count(), 4);
+    EXPECT_EQ(park.Panel(kPress).timerTotalConvertValue->text, "6");
+}
+
+TEST(Arcade, ConservesGamesAcrossRestarts) {
+    Works park;
+    for (const auto& [played, away] : kInterruptions) {
+        SCOPED_TRACE(testing::Message() << played << " s, then away " << away);
+        park.BringVisitor();
+        park.Arcade().TryStartConversion(20);
+        park.Run(TestPark::Duration(played));
+        park.Restart(TestPark::Duration(away));
+        park.Restart();
+        park.PlayOut();
+        EXPECT_EQ(park.Collect(kArcade), 2);
+    }
+    EXPECT_EQ(park.Balance(Tokens), 100);
+}
+
+TEST(Arcade, CarriesUnplayedGamesAndAnOwedTicketIntoANewPurchase) {
+    Works park;
+    park.BringVisitor();
+    park.Arcade().TryStartConversion(25);
+    park.Step();
+    park.Restart(20s);
+    park.Arcade().TryStartConversion(10);
+    park.BringVisitor();
+    park.Run(1.1s);
+    EXPECT_EQ(park.Arcade().table.Count(), 1) << "The owed ticket takes no game.";
+    park.PlayOut();
+    EXPECT_EQ(park.Collect(kArcade), 3);
+    EXPECT_EQ(park.Balance(Tokens), 165);
+}
+
+TEST(MachinePanel, ConvertsWhatTheSliderShowsWhileTheWalletChanges) {
+    Works park;
+    Wallet().Spend(Metal, 105);
+    park.Open(kPress);
+    park.Slide(kPress, 1.02f);
+    EXPECT_EQ(park.Panel(kPress).fromText->text, "90");
+    park.Slide(kPress, 0.45f);
+    Wallet().Add(Coin, 5);
+    Wallet().Add(Metal, 50);
+    park.Step();
+    EXPECT_EQ(park.Panel(kPress).ToText->text, "4");
+    park.Tap(park.Part(kPress, "Convert"));
+    EXPECT_EQ(park.Balance(Metal), 105);
+
+    Wallet().Add(Coin, 5);
+    park.Run(0.5s);
+    EXPECT_TRUE(park.IsAnimated(kPress));
+    park.Tap(park.Part(kPress, "FinishGems"));
+    EXPECT_EQ(park.Collect(kPress), 4);
+    EXPECT_EQ(park.Balance(Gems), 2);
+    EXPECT_FALSE(park.IsAnimated(kPress));
+}
+
+TEST(MachinePanel, OffersNothingWithoutInputOrAVisitor) {
+    Works park;
+    Wallet().Spend(Metal, 191);
+    park.Open(kFurnace);
+    EXPECT_TRUE(park.Panel(kFurnace).NotEnoughText->IsActive());
+    EXPECT_FALSE(park.Part(kFurnace, "Convert").IsActive());
+
+    park.Open(kArcade);
+    EXPECT_EQ(park.Panel(kFurnace).canvasGroup->alpha, 0);
+    park.Slide(kArcade, 0.11f);
+    park.Tap(park.Part(kArcade, "Convert"));
+    EXPECT_EQ(park.Balance(Tokens), 200);
+    park.BringVisitor();
+    park.Step();
+    park.Tap(park.Part(kArcade, "Convert"));
+    EXPECT_EQ(park.Balance(Tokens), 170);
+
+    park.Tap(park.Part(kArcade, "FinishFree"));
+    EXPECT_EQ(park.Arcade().table.Count(), 1) << "Only the game being played is finished.";
+}
+
+TEST(MachinePanel, UsesUpAFinishOnlyOnWorkAndTheFreeOneOnce) {
+    Works park;
+    park.Open(kSawmill);
+    park.Panel(kSawmill).OnGemButtonClick();
+    park.Panel(kSawmill).OnFreeReduceClick();
+    EXPECT_EQ(park.Balance(Gems), 7);
+    park.Tap(park.Part(kSawmill, "Convert"));
+    park.Tap(park.Part(kSawmill, "FinishFree"));
+    EXPECT_EQ(park.Get(kSawmill).table.Count(), 1);
+
+    park.Restart();
+    park.Open(kSawmill);
+    park.Tap(park.Part(kSawmill, "Convert"));
+    EXPECT_FALSE(park.Part(kSawmill, "FinishFree").IsActive());
+    park.Tap(park.Part(kSawmill, "FinishAd"));
+    ASSERT_TRUE(park.WatchAd());
+    EXPECT_EQ(park.Get(kSawmill).table.Count(), 2);
+}
+
+}  // namespace
+}  // namespace fairgrove
