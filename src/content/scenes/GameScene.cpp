@@ -2,6 +2,7 @@
 
 #include "content/scenes/Interface.h"
 #include "content/scenes/Landscape.h"
+#include "content/scenes/Machines.h"
 #include "content/scenes/Monetisation.h"
 #include "content/scenes/Park.h"
 #include "content/scenes/Sounds.h"
@@ -53,6 +54,7 @@ void GameScene(Node& root) {
     AddInterface(park);
 
     // The things to do in the park, each of which notes where its tasks are.
+    AddMachines(park);
 
     // The tasks and windows that lead to them.
 
