@@ -81,7 +81,7 @@ std::string WallClock::ToIso(double time) {
                        static_cast<int>((time - whole) * 1e7));
 }
 
-std::optional<double> WallClock::ParseIso(std::string_view text) {
+std::optional<double> WallClock::ParseIso(std::string_view text, Zone unnamed) {
     const std::string trimmed(Trim(text));
     const char* cursor = trimmed.c_str();
     std::tm parts{};
@@ -90,8 +90,10 @@ std::optional<double> WallClock::ParseIso(std::string_view text) {
 
     if (Take(cursor, "T%H:%M", parts) || Take(cursor, " %H:%M", parts)) Take(cursor, ":%S", parts);
     const double fraction = TakeFraction(cursor);
-    Take(cursor, "%z", parts);
+    const bool hasOffset = Take(cursor, "%z", parts);
     if (*cursor != '\0') return std::nullopt;
+    parts.tm_isdst = -1;
+    if (!hasOffset && unnamed == Zone::Local) return std::mktime(&parts) + fraction;
     const long offset = parts.tm_gmtoff;
     return timegm(&parts) - offset + fraction;
 }

@@ -25,8 +25,9 @@ public:
     static std::string DayKey(Date date);
     /// "2026-01-31T09:30:00.0000000Z".
     static std::string ToIso(double time);
-    /// Reads an ISO-8601 date, with or without a time, fraction and offset; UTC when it names no zone.
-    static std::optional<double> ParseIso(std::string_view text);
+    /// Reads an ISO-8601 date, with or without a time, fraction and offset. Without an offset it is in
+    /// `unnamed`.
+    static std::optional<double> ParseIso(std::string_view text, Zone unnamed = Zone::Utc);
 
     /// From now on the clock reads `now` plus the real time of the frames since. Call again to jump.
     static void Simulate(double now);

@@ -118,7 +118,7 @@ void Attraction::Upgrade(int index, bool byAd) {
     UpdateVisual(index);
     UpdateUpgradeTasks();
     if (!record->CanUpgrade()) upgradePoint->SetActive(false);
-    ReportToMission(MissionType::BuildOrUpgrade);
+    ReportBuildOrUpgrade(ReportLog::Quiet);
     if (byAd && record->ride) ReportAdWatched();
 }
 

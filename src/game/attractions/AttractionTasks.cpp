@@ -7,7 +7,7 @@
 namespace fairgrove {
 
 const AttractionTasks& AttractionTasks::Of(ObjectName kind) {
-    using T = TaskIds;
+    namespace T = TaskIds;
     static constexpr std::array<AttractionTasks, 8> kTasks{{
         {T::DemolishBoatRideArea, T::BuildBoatRide, T::UpgradeBoatRide, T::FullyUpgradeBoatRide},
         {T::DemolishRollerCoasterArea, T::BuildRollerCoaster, T::UpgradeRollerCoasterArea,

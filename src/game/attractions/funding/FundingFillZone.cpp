@@ -47,6 +47,11 @@ void FundingFillZone::DevResetThisZone() {
     ShowFill(CalcProgress01(), false);
 }
 
+int FundingFillZone::GetRemaining(ResourceType type) const {
+    const auto line = std::ranges::find(req, type, &PreRequisiteToUnlockRide::resourceType);
+    return line == req.end() ? 0 : GetRemaining(type, line->cost);
+}
+
 int FundingFillZone::GetPaid(ResourceType type) const {
     const auto entry = std::ranges::find(*soPaid, type, &ResourceProgress::resourceType);
     return entry == soPaid->end() ? 0 : std::max(0, entry->contributed);

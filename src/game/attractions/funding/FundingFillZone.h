@@ -37,6 +37,8 @@ public:
     int GetRemaining(ResourceType type, int cost) const {
         return std::max(0, std::max(0, cost) - GetPaid(type));
     }
+    /// Of the first line of that type.
+    int GetRemaining(ResourceType type) const;
     int GetPaid(ResourceType type) const;
     const CostList& GetMyCostsList() const { return req; }
     float CalcProgress01() const;
@@ -47,7 +49,9 @@ public:
     /// Equal for lists with the same lines, in any order.
     static std::string SignatureOf(const CostList& costs);
     std::string BuildMyRecipeSignature() const { return SignatureOf(req); }
-    bool MatchesSignature(std::string_view signature) const { return signature == BuildMyRecipeSignature(); }
+    bool MatchesSignature(const CostList& costs) const {
+        return SignatureOf(costs) == BuildMyRecipeSignature();
+    }
 
 private:
     void OnEnable() override { Start(RefreshUIOnNextFrame()); }

@@ -89,7 +89,7 @@ void SpawnZone::OpenTheEntrance() {
 void SpawnZone::Announce() {
     SoundManager::Play("unlock_upgrade");
     Installer().taskManager->AddProgress(AttractionTasks::Of(context->objName).build);
-    IsStall(context->objName) ? ReportToMission(MissionType::BuildOrUpgrade) : ReportRideBuilt();
+    ReportBuildOrUpgrade(IsStall(context->objName) ? ReportLog::Quiet : ReportLog::Verbose);
     SendDesignEvent("Area Constructed " + context->Name());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "game/attractions/plots/SelectionImages.h"
 #include "game/foundation/records/PlayerTaskData.h"
 #include "game/foundation/records/Resources.h"
 #include "game/progression/tasks/TaskId.h"
@@ -27,11 +28,6 @@ struct TaskPoints {
     std::string taskConstId;
     Node* point = nullptr;
     bool pan = true;  ///< Whether the camera goes there.
-};
-
-struct ResourceTypeIcon {
-    ResourceType type = ResourceType::Coin;
-    Sprite sprite;
 };
 
 /// The task card, and the camera points that go with the tasks. It has to stay active while the HUD is

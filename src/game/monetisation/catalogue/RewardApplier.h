@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/monetisation/catalogue/ShopServices.h"
+
+namespace fairgrove {
+
+/// Logs rewards, and credits nothing.
+class RewardApplier : public IRewardApplier {
+public:
+    void ApplyRewards(const std::vector<RewardEntry>& rewards) override;
+};
+
+}  // namespace fairgrove
