@@ -1,15 +1,18 @@
 uniform highp sampler2DShadow shadowMap;
-uniform float shadowTexel;  // 0 draws without shadows.
+uniform float shadowTexel;
 
 flat in vec4 lit;
 flat in vec3 shaded;
 in vec3 shadowPoint;
 out vec4 pixel;
 
+float sunAt(vec2 texels) { return textureLod(shadowMap, shadowPoint + vec3(texels * shadowTexel, 0.0), 0.0); }
+
 void main() {
-    vec3 spread = vec3(0.6, 0.35, 0.0) * shadowTexel;
-    float sunlight = 0.5 * (textureLod(shadowMap, shadowPoint + spread, 0.0) +
-                            textureLod(shadowMap, shadowPoint - spread, 0.0));
-    bool offTheMap = shadowTexel == 0.0 || any(greaterThan(abs(shadowPoint.xy - 0.5), vec2(0.5)));
-    pixel = vec4(mix(shaded, lit.rgb, offTheMap ? 1.0 : sunlight) * lit.a, lit.a);
+    float sunlight = 0.25 * (sunAt(vec2(1.1, 0.4)) + sunAt(vec2(-0.4, 1.1)) + sunAt(vec2(-1.1, -0.4)) +
+                             sunAt(vec2(0.4, -1.1)));
+    // Shadows thin out toward the edge of the map, so that where they end is not seen.
+    vec2 fromMiddle = abs(shadowPoint.xy - 0.5);
+    sunlight = max(sunlight, clamp((max(fromMiddle.x, fromMiddle.y) - 0.47) / 0.03, 0.0, 1.0));
+    pixel = vec4(mix(shaded, lit.rgb, sunlight) * lit.a, lit.a);
 }

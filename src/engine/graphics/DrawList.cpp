@@ -17,12 +17,6 @@ namespace {
 
 constexpr float kShadowReach = 48;  ///< Metres from the camera beyond which nothing is shaded.
 
-Bounds Transformed(const Bounds& box, const Mat4& m) {
-    const Vec3 extents = glm::abs(Vec3(m[0])) * box.extents.x + glm::abs(Vec3(m[1])) * box.extents.y +
-                         glm::abs(Vec3(m[2])) * box.extents.z;
-    return {m * Vec4(box.center, 1), extents};
-}
-
 /// Where the ray through a screen point meets the ground, or leaves the reach of the shadows.
 Vec3 GroundSeenAt(const Camera& camera, Vec2 pixel) {
     const Ray ray = camera.ScreenToRay(pixel);
@@ -30,30 +24,51 @@ Vec3 GroundSeenAt(const Camera& camera, Vec2 pixel) {
     return Flat(ray.origin + ray.direction * std::min(toGround, kShadowReach));
 }
 
+std::uint64_t MeshId(const DrawList::Piece& piece) { return (*piece.mesh)->id; }
+
 }  // namespace
 
 void DrawList::Collect() {
-    items.clear();
-    instances.clear();
+    patches.clear();
+    instances.resize(1);
+    for (auto* pieces : {&oddments, &solidPieces, &translucentPieces, &fadedPieces}) pieces->clear();
     for (auto* pass : {&shadows, &opaque, &translucent, &faded}) pass->clear();
     Animator::PoseAll();
     ui.Collect();
 
     const Camera* camera = Camera::Main();
     if (!camera) return;
+    eye = camera->GetNode().Position();
     viewProjection = camera->Projection() * camera->View();
+    view = Frustum(viewProjection);
     AimSun(*camera);
-    CollectMeshes();
-    GroupItems();
-    Drawables::Get().lines.ForEach([this](const LineRenderer& line) { AddLine(line); });
+
+    Drawables& drawables = Drawables::Get();
+    AddScenery();
+    drawables.moving.ForEach([this](const MeshRenderer& renderer) { AddMesh(renderer); });
+    drawables.lines.ForEach([this](const LineRenderer& line) { AddLine(line); });
+    drawables.particles.ForEach([this](const ParticleSystem& system) {
+        for (const auto& particle : system.particles)
+            AddPiece(solidPieces, system.mesh, {particle.Transform(), particle.color}, false);
+    });
+
+    BatchSolids();
+    std::ranges::sort(translucentPieces, std::greater(), [this](const Piece& piece) {
+        return LengthSquared(Vec3(piece.instance.transform[3]) - eye);
+    });
+    BatchPieces(translucentPieces, translucent);
+    std::ranges::sort(fadedPieces, {}, MeshId);
+    BatchPieces(fadedPieces, faded);
 }
 
 void DrawList::AimSun(const Camera& camera) {
     constexpr float kMargin = 4, kDepth = 45, kSizeStep = 4;
-    const Mat4 view = glm::mat4_cast(glm::conjugate(LookRotation(-Lighting::Get().towardSun)));
+    const Vec3 towardSun = Lighting::Get().towardSun;
+    // With north up, the map fits closely round what a camera that looks north sees.
+    const Mat4 turn = glm::mat4_cast(glm::conjugate(LookRotation(-towardSun, kForward)));
     Vec3 low(1e9f), high(-1e9f);
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-        const Vec3 seen = view * Vec4(GroundSeenAt(camera, corner * Screen::Get().size), 1);
+        const Vec3 seen = turn * Vec4(GroundSeenAt(camera, corner * Screen::Get().size), 1);
         low = glm::min(low, seen);
         high = glm::max(high, seen);
     }
@@ -63,43 +78,72 @@ void DrawList::AimSun(const Camera& camera) {
     const Vec3 middle = (low + high) * 0.5f;
     const Vec2 min = glm::floor((Vec2(middle) - size * 0.5f) / texel) * texel, max = min + size;
     sunViewProjection =
-        glm::orthoLH_NO(min.x, max.x, min.y, max.y, middle.z - kDepth, middle.z + kDepth) * view;
+        glm::orthoLH_NO(min.x, max.x, min.y, max.y, middle.z - kDepth, middle.z + kDepth) * turn;
+    sunView = Frustum(sunViewProjection);
+    shadowPerMetre = -towardSun / towardSun.y;
 }
 
-void DrawList::CollectMeshes() {
-    const Frustum eye(viewProjection), sun(sunViewProjection);
-    const auto add = [&](std::vector<Batch>& pass, const MeshPtr& mesh, const Instance& instance,
-                         bool castsShadow) {
-        const Bounds box = Transformed(mesh->GetBounds(), instance.transform);
-        if (eye.Touches(box)) items.push_back({&pass, &mesh, instance});
-        if (castsShadow && sun.Touches(box)) items.push_back({&shadows, &mesh, instance});
-    };
-
-    Drawables& drawables = Drawables::Get();
-    for (const Drawables::Chunk& chunk : drawables.Chunks()) add(opaque, chunk.mesh, {}, chunk.castsShadow);
-    drawables.moving.ForEach([&](const MeshRenderer& renderer) {
-        if (!renderer.mesh) return;
-        const Color tint = renderer.tint.WithAlpha(renderer.tint.a * renderer.fade);
-        auto& pass = renderer.tint.a < 1 ? translucent : renderer.fade < 1 ? faded : opaque;
-        add(pass, renderer.mesh, {renderer.GetNode().WorldMatrix(), tint, renderer.flash.value_or(kClear)},
-            renderer.castsShadow);
-    });
-    drawables.particles.ForEach([&](const ParticleSystem& system) {
-        for (const auto& particle : system.particles)
-            add(opaque, system.mesh, {particle.Transform(), particle.color}, false);
-    });
+DrawList::Sight DrawList::SightOf(const Bounds& box, bool castsShadow) const {
+    if (!view.Touches(box, shadowPerMetre * std::max(0.0f, box.center.y + box.extents.y))) return {};
+    return {view.Touches(box), castsShadow && sunView.Touches(box)};
 }
 
-void DrawList::GroupItems() {
-    // Later meshes first: the ground is made first, and is then mostly rejected by depth.
-    std::ranges::stable_sort(items, std::greater(),
-                             [](const Item& item) { return std::pair(item.pass, (*item.mesh)->id); });
-    for (const auto& [pass, mesh, instance] : items) {
-        if (pass->empty() || pass->back().mesh != *mesh)
-            pass->push_back({*mesh, static_cast<int>(instances.size())});
-        ++pass->back().count;
-        instances.push_back(instance);
+void DrawList::AddScenery() {
+    const Scenery& merged = Drawables::Get().MergedScenery();
+    scenery = merged.mesh;
+    for (const Scenery::Chunk& chunk : merged.chunks) {
+        if (const Sight sight = SightOf(chunk.bounds, chunk.castsShadow))
+            patches.push_back(
+                {std::span(scenery->indices).subspan(chunk.firstIndex, chunk.indexCount), sight});
     }
+}
+
+void DrawList::AddMesh(const MeshRenderer& renderer) {
+    const Color tint = renderer.tint.WithAlpha(renderer.tint.a * renderer.fade);
+    if (tint.a <= 0) return;
+    AddPiece(renderer.tint.a < 1 ? translucentPieces
+             : renderer.fade < 1 ? fadedPieces
+                                 : solidPieces,
+             renderer.mesh, {renderer.GetNode().WorldMatrix(), tint, renderer.flash.value_or(kClear)},
+             renderer.castsShadow);
+}
+
+void DrawList::AddPiece(std::vector<Piece>& pieces, const MeshPtr& mesh, const Instance& instance,
+                        bool castsShadow) {
+    if (!mesh) return;
+    if (const Sight sight = SightOf(mesh->BoundsAt(instance.transform), castsShadow))
+        pieces.push_back({&mesh, instance, sight});
+}
+
+void DrawList::BatchSolids() {
+    // Later meshes first: the ground is made first, and is then mostly rejected by depth.
+    std::ranges::sort(solidPieces, std::greater(), MeshId);
+    for (auto first = solidPieces.begin(); first != solidPieces.end();) {
+        const auto last =
+            std::ranges::upper_bound(first, solidPieces.end(), MeshId(*first), std::greater(), MeshId);
+        const std::span copies(first, last);
+        if (copies.size() * (*first->mesh)->TriangleCount() >= kTrianglesWorthACall) {
+            BatchPieces(copies, opaque);
+        } else {
+            oddments.insert(oddments.end(), first, last);
+        }
+        first = last;
+    }
+}
+
+void DrawList::BatchPieces(std::span<const Piece> pieces, std::vector<Batch>& pass) {
+    const auto batch = [&](std::vector<Batch>& batches, bool Sight::*wanted) {
+        const std::size_t before = batches.size();
+        for (const auto& [mesh, instance, sight] : pieces) {
+            if (!(sight.*wanted)) continue;
+            if (batches.size() == before || batches.back().mesh != *mesh)
+                batches.push_back({*mesh, static_cast<int>(instances.size()), 0});
+            ++batches.back().count;
+            instances.push_back(instance);
+        }
+    };
+    batch(pass, &Sight::seen);
+    batch(shadows, &Sight::shades);
 }
 
 void DrawList::AddLine(const LineRenderer& line) {

@@ -8,21 +8,25 @@
 
 namespace fairgrove {
 
-const std::vector<Drawables::Chunk>& Drawables::Chunks() {
-    constexpr float kChunkSize = 18;
-    if (!std::exchange(chunksAreStale, false)) return chunks;
+const Scenery& Drawables::MergedScenery() {
+    constexpr float kChunkSize = 5;
+    if (!std::exchange(sceneryIsStale, false)) return scenery;
 
-    std::map<std::tuple<int, int, bool>, Mesh> cells;
+    std::map<std::tuple<bool, int, int>, Mesh> cells;
     still.ForEach([&cells](const MeshRenderer& renderer) {
-        const Node& node = renderer.GetNode();
-        const Vec3 cell = node.TransformPoint(renderer.mesh->GetBounds().center) / kChunkSize;
-        cells[{RoundToInt(cell.x), RoundToInt(cell.z), renderer.castsShadow}].Append(*renderer.mesh,
-                                                                                     node.WorldMatrix());
+        const Mat4& transform = renderer.GetNode().WorldMatrix();
+        const Vec3 cell = renderer.mesh->BoundsAt(transform).center / kChunkSize;
+        cells[{renderer.castsShadow, RoundToInt(cell.z), RoundToInt(cell.x)}].Append(*renderer.mesh,
+                                                                                     transform);
     });
-    chunks.clear();
-    for (auto& [cell, mesh] : cells)
-        chunks.push_back({std::make_shared<Mesh>(std::move(mesh)), std::get<2>(cell)});
-    return chunks;
+    const auto all = std::make_shared<Mesh>();
+    scenery = {all};
+    for (const auto& [cell, mesh] : cells) {
+        scenery.chunks.push_back(
+            {mesh.GetBounds(), all->indices.size(), mesh.indices.size(), std::get<bool>(cell)});
+        all->Append(mesh, Mat4(1));
+    }
+    return scenery;
 }
 
 }  // namespace fairgrove

@@ -12,27 +12,34 @@ class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
 
-/// Everything enabled that a DrawList has to look at.
-struct Drawables {
-    /// Static meshes that lie close together, merged in world space.
+/// The static meshes, merged in world space.
+struct Scenery {
+    /// Triangles that lie close together, and are culled together.
     struct Chunk {
-        MeshPtr mesh;
+        Bounds bounds;
+        std::size_t firstIndex = 0, indexCount = 0;
         bool castsShadow = true;
     };
 
+    MeshPtr mesh;
+    std::vector<Chunk> chunks;
+};
+
+/// Everything enabled that a DrawList has to look at.
+struct Drawables {
     static Drawables& Get() { return AppLocal<Drawables>(); }
 
     /// Merged when first asked for after a change.
-    const std::vector<Chunk>& Chunks();
+    const Scenery& MergedScenery();
 
     Roster<MeshRenderer> moving;
     Roster<MeshRenderer> still;
     Roster<LineRenderer> lines;
     Roster<ParticleSystem> particles;
-    bool chunksAreStale = false;
+    bool sceneryIsStale = false;
 
 private:
-    std::vector<Chunk> chunks;
+    Scenery scenery;
 };
 
 }  // namespace fairgrove

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Math.h"
@@ -17,11 +18,13 @@ public:
         }
     }
 
-    /// Errs on the side of yes.
-    bool Touches(const Bounds& box) const {
+    /// Whether the box meets it anywhere on its way along `sweep`. Errs on the side of yes.
+    bool Touches(const Bounds& box, Vec3 sweep = Vec3(0)) const {
         for (const Vec4& plane : planes) {
-            if (glm::dot(plane, Vec4(box.center, 1)) + glm::dot(glm::abs(Vec3(plane)), box.extents) < 0)
-                return false;
+            const Vec3 inward(plane);
+            const float reach =
+                glm::dot(glm::abs(inward), box.extents) + std::max(0.0f, glm::dot(inward, sweep));
+            if (glm::dot(inward, box.center) + plane.w + reach < 0) return false;
         }
         return true;
     }

@@ -9,10 +9,9 @@ Mesh::Mesh() {
     id = ++lastId;
 }
 
-void Mesh::AddVertex(const Vertex& vertex) {
-    min = vertices.empty() ? vertex.position : glm::min(min, vertex.position);
-    max = vertices.empty() ? vertex.position : glm::max(max, vertex.position);
-    vertices.push_back(vertex);
+void Mesh::Enclose(Vec3 low, Vec3 high) {
+    min = vertices.empty() ? low : glm::min(min, low);
+    max = vertices.empty() ? high : glm::max(max, high);
 }
 
 void Mesh::AddTriangle(const std::array<Vertex, 3>& triangle) {
@@ -24,17 +23,46 @@ void Mesh::AddTriangle(const std::array<Vertex, 3>& triangle) {
                    glm::dot(other.normal, vertex.normal) > 0.999f;
         });
         indices.push_back(static_cast<std::uint32_t>(twin - vertices.begin()));
-        if (twin == vertices.end()) AddVertex(vertex);
+        if (twin != vertices.end()) continue;
+        Enclose(vertex.position, vertex.position);
+        vertices.push_back(vertex);
     }
 }
 
-void Mesh::Append(const Mesh& other, const Mat4& transform) {
+std::span<Vertex> Mesh::Append(const Mesh& other, const Mat4& transform) {
+    const Bounds box = other.BoundsAt(transform);
+    Enclose(box.center - box.extents, box.center + box.extents);
+
     const auto base = static_cast<std::uint32_t>(vertices.size());
-    for (const std::uint32_t index : other.indices) indices.push_back(base + index);
-    for (const Vertex& vertex : other.vertices) {
-        AddVertex({transform * Vec4(vertex.position, 1), Normalized(transform * Vec4(vertex.normal, 0)),
-                   vertex.color});
+    const auto added = indices.insert(indices.end(), other.indices.begin(), other.indices.end());
+    std::for_each(added, indices.end(), [base](std::uint32_t& index) { index += base; });
+
+    const glm::mat3 axes(transform);
+    glm::mat3 forNormals(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
+                         glm::cross(axes[0], axes[1]));
+    if (const bool mirrors = glm::determinant(axes) < 0; mirrors) {
+        std::reverse(added, indices.end());
+        forNormals = -forNormals;
     }
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+    const auto copy = std::span(vertices).subspan(base);
+    for (Vertex& vertex : copy) {
+        vertex.position = axes * vertex.position + Vec3(transform[3]);
+        vertex.normal = forNormals * vertex.normal;
+    }
+    return copy;
+}
+
+void Mesh::Clear() {
+    vertices.clear();
+    indices.clear();
+}
+
+Bounds Mesh::BoundsAt(const Mat4& transform) const {
+    const auto [center, extents] = GetBounds();
+    const glm::mat3 axes(transform);
+    return {axes * center + Vec3(transform[3]),
+            glm::mat3(glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])) * extents};
 }
 
 }  // namespace fairgrove

@@ -7,13 +7,13 @@ namespace fairgrove {
 void MeshRenderer::OnEnable() {
     Drawables& drawables = Drawables::Get();
     (isStatic ? drawables.still : drawables.moving).Add(this);
-    drawables.chunksAreStale |= isStatic;
+    drawables.sceneryIsStale |= isStatic;
 }
 
 void MeshRenderer::OnDisable() {
     Drawables& drawables = Drawables::Get();
     (isStatic ? drawables.still : drawables.moving).Remove(this);
-    drawables.chunksAreStale |= isStatic;
+    drawables.sceneryIsStale |= isStatic;
 }
 
 MeshRenderer& AddModel(Node& parent, std::string name, const Model& model, Vec3 localPosition) {

@@ -5,11 +5,12 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Lighting.h"
 
 namespace fairgrove {
 namespace {
 
-constexpr int kLayers = 96;
+constexpr int kLayers = 160;
 constexpr int kLevels = 5;
 
 std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& pixels, int size) {
@@ -24,8 +25,8 @@ std::vector<std::uint8_t> Halved(const std::vector<std::uint8_t>& pixels, int si
 }
 
 /// Frames `mesh` so that it just fits.
-Mat4 Framing(const Mesh& mesh, const PictureView& view) {
-    const Mat4 turn = glm::mat4_cast(glm::conjugate(Euler(view.pitch, view.yaw, 0)));
+Mat4 Framing(const Mesh& mesh, Quat gaze, float zoom) {
+    const Mat4 turn = glm::mat4_cast(glm::conjugate(gaze));
     Vec3 low(1e9f), high(-1e9f);
     for (const Vertex& vertex : mesh.vertices) {
         const Vec3 point = turn * Vec4(vertex.position, 1);
@@ -33,7 +34,7 @@ Mat4 Framing(const Mesh& mesh, const PictureView& view) {
         high = glm::max(high, point);
     }
     const Vec3 center = (low + high) * 0.5f;
-    const float half = std::max(high.x - low.x, high.y - low.y) * 0.52f / view.zoom;
+    const float half = std::max(high.x - low.x, high.y - low.y) * 0.52f / zoom;
     return glm::orthoLH_NO(center.x - half, center.x + half, center.y - half, center.y + half, low.z - 1,
                            high.z + 1) *
            turn;
@@ -62,7 +63,7 @@ SpriteAtlas::Pixels SpriteAtlas::LoadIcon(const std::string& name) {
         IMG_LoadSizedSVG_RW(source, kSize, kSize), SDL_FreeSurface);
     SDL_RWclose(source);
     if (!image || image->w != kSize || image->h != kSize) {
-        Log::Error("The icon '{}' cannot be loaded.", name);
+        Log::Warning("The icon '{}' cannot be loaded.", name);
         return pixels;
     }
     for (int y = 0; y < kSize; ++y) {
@@ -74,10 +75,11 @@ SpriteAtlas::Pixels SpriteAtlas::LoadIcon(const std::string& name) {
 }
 
 SpriteAtlas::Pixels SpriteAtlas::RenderPicture(const Sprite& sprite) {
+    const MeshPtr mesh = sprite.model().Bake();
     DrawList list;
-    list.instances.emplace_back();
-    list.opaque.push_back({sprite.model().Bake(), 0, 1});
-    list.viewProjection = Framing(*list.opaque[0].mesh, sprite.view);
+    list.opaque = list.shadows = {{mesh}};
+    list.viewProjection = Framing(*mesh, Euler(sprite.view.pitch, sprite.view.yaw, 0), sprite.view.zoom);
+    list.sunViewProjection = Framing(*mesh, LookRotation(-Lighting::Get().towardSun), 0.8f);
 
     const RenderTarget target(glm::ivec2(2 * kSize), 0);
     world.Draw(list, target, {0, 0, 0, 0});

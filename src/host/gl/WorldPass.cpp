@@ -1,7 +1,5 @@
 #include "host/gl/WorldPass.h"
 
-#include <cstddef>
-
 #include "engine/graphics/Lighting.h"
 
 namespace fairgrove {
@@ -21,22 +19,20 @@ WorldPass::WorldPass(RenderStats& stats) : stats(stats) {
 }
 
 void WorldPass::Draw(const DrawList& list, const RenderTarget& target, Color background) {
-    std::erase_if(meshes, [](const auto& entry) { return entry.second.source.expired(); });
-    glBindBuffer(GL_ARRAY_BUFFER, instances);
-    glBufferData(GL_ARRAY_BUFFER, std::span(list.instances).size_bytes(), list.instances.data(),
-                 GL_STREAM_DRAW);
+    Upload(list);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    if (!list.shadows.empty()) DrawShadows(list);
+    DrawShadows(list);
 
     target.Bind();
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     UseLitProgram(list);
+    for (const MergedBatch* batch : {&oddments, &scenery}) DrawMesh(batch->gpu, 0, batch->seenCount);
     DrawBatches(list.opaque);
 
     glEnable(GL_BLEND);
@@ -57,6 +53,15 @@ void WorldPass::DrawFaded(const DrawList& list) {
     DrawBatches(list.faded);
 }
 
+void WorldPass::Upload(const DrawList& list) {
+    std::erase_if(meshes, [](const auto& entry) { return entry.second.source.expired(); });
+    oddments.FillWithOddments(list);
+    scenery.FillWithScenery(list);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    glBufferData(GL_ARRAY_BUFFER, std::span(list.instances).size_bytes(), list.instances.data(),
+                 GL_STREAM_DRAW);
+}
+
 void WorldPass::DrawShadows(const DrawList& list) {
     glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget);
     glViewport(0, 0, kShadowSize, kShadowSize);
@@ -64,7 +69,9 @@ void WorldPass::DrawShadows(const DrawList& list) {
     depthOnly.Use();
     depthOnly.Set("viewProjection", list.sunViewProjection);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 8);
+    glPolygonOffset(2, 8);
+    for (const MergedBatch* batch : {&oddments, &scenery})
+        DrawMesh(batch->gpu, batch->seenCount, batch->shadingCount);
     DrawBatches(list.shadows);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -78,44 +85,40 @@ void WorldPass::UseLitProgram(const DrawList& list) {
     lit.Set("sun", light.sun);
     lit.Set("ambientBelow", light.ambientBelow);
     lit.Set("ambientAbove", light.ambientAbove);
-    lit.Set("shadowTexel", list.shadows.empty() ? 0.0f : 1.0f / kShadowSize);
+    lit.Set("shadowTexel", 1.0f / kShadowSize);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowMap);
 }
 
 void WorldPass::DrawBatches(std::span<const DrawList::Batch> batches) {
-    constexpr GLuint kFirstInstanceAttribute = 3;
-    constexpr int kStride = sizeof(DrawList::Instance);
-    for (const auto& [mesh, first, count] : batches) {
-        Bind(mesh);
-        glBindBuffer(GL_ARRAY_BUFFER, instances);
-        for (GLuint i = 0; i < kStride / sizeof(Vec4); ++i) {
-            SetAttribute(kFirstInstanceAttribute + i, 4, GL_FLOAT, kStride,
-                         first * kStride + i * sizeof(Vec4), 1);
-        }
-        const auto indexCount = static_cast<int>(mesh->indices.size());
-        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, count);
-        ++stats.drawCalls;
-        stats.triangles += indexCount / 3 * count;
-    }
+    for (const auto& [mesh, first, count] : batches)
+        DrawMesh(OnGpu(mesh), 0, static_cast<int>(mesh->indices.size()), first, count);
 }
 
-void WorldPass::Bind(const MeshPtr& mesh) {
-    const auto [entry, isNew] = meshes.try_emplace(mesh->id);
-    GpuMesh& gpu = entry->second;
-    glBindVertexArray(gpu.layout);
-    if (!isNew) return;
+void WorldPass::DrawMesh(const GpuMesh& mesh, int firstIndex, int indexCount, int firstInstance, int copies) {
+    constexpr GLuint kFirstInstanceAttribute = 3;
+    constexpr int kStride = sizeof(DrawList::Instance);
+    if (indexCount == 0) return;
+    mesh.Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    for (GLuint i = 0; i < kStride / sizeof(Vec4); ++i)
+        SetAttribute(kFirstInstanceAttribute + i, 4, GL_FLOAT, kStride,
+                     firstInstance * kStride + i * sizeof(Vec4), 1);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)), copies);
+    ++stats.drawCalls;
+    stats.triangles += indexCount / 3 * copies;
+}
 
-    gpu.source = mesh;
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertices);
-    glBufferData(GL_ARRAY_BUFFER, std::span(mesh->vertices).size_bytes(), mesh->vertices.data(),
-                 GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indices);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh->indices).size_bytes(), mesh->indices.data(),
-                 GL_STATIC_DRAW);
-    SetAttribute(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    SetAttribute(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
-    SetAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+const GpuMesh& WorldPass::OnGpu(const MeshPtr& mesh) {
+    const auto [entry, isNew] = meshes.try_emplace(mesh->id);
+    auto& [source, gpu] = entry->second;
+    if (isNew) {
+        source = mesh;
+        gpu.SetVertices(mesh->vertices, GL_STATIC_DRAW);
+        gpu.SetIndices(mesh->indices, GL_STATIC_DRAW);
+    }
+    return gpu;
 }
 
 }  // namespace fairgrove

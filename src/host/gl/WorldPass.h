@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/graphics/DrawList.h"
+#include "host/gl/MergedBatch.h"
 #include "host/gl/Program.h"
 #include "host/gl/RenderTarget.h"
 
@@ -20,23 +21,25 @@ public:
     void DrawFaded(const DrawList& list);
 
 private:
-    struct GpuMesh {
+    struct Uploaded {
         std::weak_ptr<const Mesh> source;
-        GlVertexArray layout;
-        GlBuffer vertices, indices;
+        GpuMesh gpu;
     };
 
+    void Upload(const DrawList& list);
     void DrawShadows(const DrawList& list);
     void UseLitProgram(const DrawList& list);
     void DrawBatches(std::span<const DrawList::Batch> batches);
-    void Bind(const MeshPtr& mesh);
+    void DrawMesh(const GpuMesh& mesh, int firstIndex, int indexCount, int firstInstance = 0, int copies = 1);
+    const GpuMesh& OnGpu(const MeshPtr& mesh);
 
     RenderStats& stats;
     Program lit{"world"}, depthOnly{"depth"};
     GlTexture shadowMap;
     GlFramebuffer shadowTarget;
     GlBuffer instances;
-    std::map<std::uint64_t, GpuMesh> meshes;
+    MergedBatch oddments, scenery;
+    std::map<std::uint64_t, Uploaded> meshes;
 };
 
 }  // namespace fairgrove

@@ -1,0 +1,62 @@
+#include "host/gl/MergedBatch.h"
+
+#include "engine/graphics/Lighting.h"
+
+namespace fairgrove {
+namespace {
+
+/// What world.vert does with an instance's tint and flash.
+void Paint(std::span<Vertex> vertices, Color tint, Color flash) {
+    if (tint == kWhite && flash.a == 0) return;
+    for (Vertex& vertex : vertices) {
+        auto& [r, g, b, glow] = vertex.color;
+        const Vec3 tinted = Vec3(r, g, b) * Vec3(tint.r, tint.g, tint.b);
+        const Vec3 shown = glm::mix(tinted, Vec3(flash.r, flash.g, flash.b) * 255.0f, flash.a);
+        const glm::u8vec4 bytes(glm::clamp(Vec4(shown, std::max<float>(glow, flash.a * 255)), 0.0f, 255.0f));
+        vertex.color = {bytes.r, bytes.g, bytes.b, bytes.a};
+    }
+}
+
+}  // namespace
+
+void MergedBatch::FillWithScenery(const DrawList& list) {
+    if (list.scenery && std::exchange(uploadedId, list.scenery->id) != list.scenery->id)
+        gpu.SetVertices(list.scenery->vertices, GL_STATIC_DRAW);
+    for (const auto& [indices, sight] : list.patches) Pick(*list.scenery, indices, sight, list.eye);
+    UploadPicks();
+}
+
+void MergedBatch::FillWithOddments(const DrawList& list) {
+    merged.Clear();
+    for (const auto& [mesh, instance, sight] : list.oddments) {
+        Paint(merged.Append(**mesh, instance.transform), instance.tint, instance.flash);
+        Pick(merged, std::span(merged.indices).last((*mesh)->indices.size()), sight, list.eye);
+    }
+    gpu.SetVertices(merged.vertices, GL_STREAM_DRAW);
+    UploadPicks();
+}
+
+void MergedBatch::Pick(const Mesh& mesh, std::span<const std::uint32_t> indices, DrawList::Sight sight,
+                       Vec3 eye) {
+    const Vec3 towardSun = Lighting::Get().towardSun;
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const auto corner = [&](int n) { return mesh.vertices[indices[i + n]].position; };
+        const auto pick = [&](std::vector<std::uint32_t>& picks) {
+            for (const std::uint32_t index : indices.subspan(i, 3)) picks.push_back(index);
+        };
+        const Vec3 outward = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+        if (sight.seen && glm::dot(outward, eye - corner(0)) > 0) pick(seen);
+        if (sight.shades && glm::dot(outward, towardSun) > 0) pick(shading);
+    }
+}
+
+void MergedBatch::UploadPicks() {
+    seenCount = static_cast<int>(seen.size());
+    shadingCount = static_cast<int>(shading.size());
+    seen.insert(seen.end(), shading.begin(), shading.end());
+    gpu.SetIndices(seen, GL_STREAM_DRAW);
+    seen.clear();
+    shading.clear();
+}
+
+}  // namespace fairgrove
