@@ -89,6 +89,7 @@ std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 pixel) const {
     const float approach = ray ? glm::dot(ray->direction, node.Forward()) : 0;
     if (std::abs(approach) < 1e-4f || node.Scale().x * node.Scale().y == 0) return std::nullopt;
     const float distance = glm::dot(node.Position() - ray->origin, node.Forward()) / approach;
+    if (distance < 0) return std::nullopt;
     return Vec2(node.InverseTransformPoint(ray->origin + ray->direction * distance));
 }
 

@@ -40,7 +40,7 @@ public:
     Rect ScreenRect() const;
     /// The box around it in `other`'s node's space.
     Rect RectIn(const RectTransform& other) const;
-    /// A screen point in its own node's space, as last laid out; nothing when it is scaled away.
+    /// A screen point in its own node's space, as last laid out; nothing when scaled away or behind the eye.
     std::optional<Vec2> ScreenToLocal(Vec2 pixel) const;
     bool ContainsScreenPoint(Vec2 pixel) const;
 

@@ -51,7 +51,7 @@ Vec2 Extent(const std::vector<Text::Line>& lines, const TextStyle& style) {
 }  // namespace
 
 Vec2 Text::PreferredSize() const {
-    const float maxWidth = style.wrap ? RectOf(*this).Size().x / style.size : kEndless;
+    const float maxWidth = style.wrap ? RectOf(*this).Size().x / style.size - 2 * style.outline : kEndless;
     return Extent(BreakLines(Decode(text), maxWidth), style) * style.size;
 }
 

@@ -52,7 +52,10 @@ struct Search {
         }
         if (!inside || !TakesTouch(node)) return std::nullopt;
         Control* control = node.GetInParents<Control>();
-        return Target{interactable && control && control->interactable ? control : nullptr};
+        if (!interactable) return Target{};
+        // A list can still be dragged by a button that is switched off.
+        if (control && !control->interactable) control = node.GetInParents<ScrollRect>();
+        return Target{control && control->interactable ? control : nullptr};
     }
 
     std::optional<Target> InCanvases(bool screenOnly) {

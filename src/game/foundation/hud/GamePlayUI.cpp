@@ -1,7 +1,5 @@
 #include "game/foundation/hud/GamePlayUI.h"
 
-#include <limits>
-
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
@@ -42,15 +40,15 @@ bool GamePlayUI::IsOnScreen() {
 
 void GamePlayUI::OnCreate() {
     *TaskManager::IsGameplayUIReady = [this] { return IsShown(); };
+    // Heard even while the HUD is hidden: it comes only once, and the hand would otherwise stay for good.
+    EventManager::StartListening(EventsName::OnFirstDrag, this, [this] { HandOff(); });
 }
 
 void GamePlayUI::OnEnable() {
-    EventManager::StartListening(EventsName::OnFirstDrag, this, [this] { HandOff(); });
     EventManager::StartListening(EventsName::OnUpdatePlayerData, this, [this] { Refresh(); });
 }
 
 void GamePlayUI::OnDisable() {
-    EventManager::StopListening(EventsName::OnFirstDrag, this);
     EventManager::StopListening(EventsName::OnUpdatePlayerData, this);
     _fillTw.Kill();
 }
@@ -62,7 +60,6 @@ void GamePlayUI::Show() {
 }
 
 void GamePlayUI::Hide() {
-    *TaskManager::IsGameplayUIReady = [this] { return IsShown(); };
     Window::Hide();
     LogHidden();
 }
