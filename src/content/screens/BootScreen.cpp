@@ -74,7 +74,7 @@ void AddFerrisWheel(Node& screen, Vec2 hub) {
 }
 
 void AddFairground(Node& screen) {
-    for (const float x : {-1500, 1500, -550, 600})
+    for (const float x : {-1500, 1500, -380, 420})
         Patch(screen, Around({x, -1050}, {1700, 1600}), std::abs(x) > 1000 ? palette::pine : palette::leaf);
     AddFerrisWheel(screen, {0, -50});
     Patch(screen, {{0, 0}, {1, 0.5f}, kCenter, {0, -240}, {0, -480}}, palette::grass, 0);
@@ -83,7 +83,7 @@ void AddFairground(Node& screen) {
     Icon(screen, Around({340, -420}, {250, 250}), "shop");
     Icon(screen, Around({-900, -390}, {330, 330}), "coaster");
     Icon(screen, Around({900, -390}, {330, 330}), "boat");
-    Rock(Icon(screen, {kCenter, kCenter, kBottom, {450, -340}, {170, 170}}, "balloon").GetNode(), 4);
+    Rock(Icon(screen, {kCenter, kCenter, kBottom, {415, -335}, {170, 170}}, "balloon").GetNode(), 4);
 }
 
 void AddTitle(Node& screen) {

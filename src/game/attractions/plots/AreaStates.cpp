@@ -25,7 +25,7 @@ class ResourceCollectionState : public IAreaState {
         DestructibleParent* wreck = PrepareWreck(plot);
         if (!wreck) return;
         // Restored progress can clear a wreck before anybody listens.
-        if (wreck->IsCompleted()) return MoveOn(plot);
+        if (wreck->HasCompleted()) return MoveOn(plot);
         wreck->OnFullyRepaired.Add(&plot, [&plot] { MoveOn(plot); });
     }
 

@@ -1,5 +1,7 @@
 #include "game/monetisation/catalogue/JsonTextAssetCatalogProvider.h"
 
+#include <utility>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
