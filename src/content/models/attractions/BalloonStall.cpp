@@ -72,9 +72,9 @@ Model Whole(const Livery& look) {
 }
 
 std::vector<WreckPiece> Wreck(const Livery& look) {
-    return {Ruin({-1.3f, -0.7f}, Basket(look).Turned(-8, 18, 12), look.frame),
+    return {Ruin({-1.25f, -0.7f}, Basket(look).Turned(-16, 18, 20).At(0, -0.1f, 0), look.frame),
             Ruin({1.65f, -1.1f}, Bunch(2, 0, look.frame).Turned(0, 0, -14), look.accent),
-            Ruin({1.1f, 0.85f}, Envelope(look).Turned(0, 0, -65).Scaled({1, 0.6f, 0.85f}).At(0, 0.25f, 0),
+            Ruin({1.25f, 0.85f}, Envelope(look).Turned(0, 0, -65).Scaled({1, 0.6f, 0.85f}).At(0, 0.25f, 0),
                  look.main)};
 }
 

@@ -173,12 +173,12 @@ Model Whole(const Livery& look) {
 std::vector<WreckPiece> Wreck(const Livery& look) {
     const Model bow = Hull(look, -90, 90).Add(Figurehead(look));
     const Model stern = Hull(look, 90, 270).Add(Tail(look));
-    const Model trestle = Trestle(look).Add(Medallion(look).At(kApex - kForward * 0.3f));
-    return {
-        Ruin({1.7f, -1.4f}, bow.Turned(-14, 100, 10).At(0, -0.15f, 0), look.main),
-        Ruin({-1.5f, -1.3f}, stern.Turned(16, 70, 12).At(0, -0.15f, 0), look.main),
-        Ruin({2.1f, 1.5f}, Sail(look).Turned(12, 10, -18), look.main),
-        Ruin({-1.7f, 1.5f}, trestle.Scaled({0.55f, 1, 1}).Turned(0, -12, 12).At(0, -0.6f, 0), look.frame)};
+    const Model trestle = LeftAndRight(Model().Add(Rod({1.15f, 0, 0}, {0, 2.3f, 0}, 0.19f), look.frame))
+                              .Add(Medallion(look).Scaled(0.6f).At(0, 2.2f, -0.25f));
+    return {Ruin({1.7f, -1.4f}, bow.Turned(-14, 100, 10).At(0, -0.15f, 0), look.main),
+            Ruin({-1.5f, -1.3f}, stern.Turned(16, 70, 12).At(0, -0.15f, 0), look.main),
+            Ruin({2.1f, 1.5f}, Sail(look).Turned(12, 10, -18), look.main),
+            Ruin({-1.7f, 1.5f}, trestle.Turned(16, -12, 12).At(0, -0.2f, 0), look.frame)};
 }
 
 }  // namespace fairgrove::boat

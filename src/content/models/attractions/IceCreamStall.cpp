@@ -77,7 +77,7 @@ Model Whole(const Livery& look) {
 std::vector<WreckPiece> Wreck(const Livery& look) {
     return {Ruin({-1.5f, 0.6f}, Cab(look).Turned(0, -25, 12).At(0, 0.2f, 0), look.main),
             Ruin({1.1f, 0.9f}, Kitchen(look).Turned(4, 8, -9).At(0, -0.15f, 0), look.frame),
-            Ruin({0.7f, -1.2f}, GiantCone(1).Turned(0, 0, -68).At(0, 0.1f, 0), look.main)};
+            Ruin({0.85f, -1.2f}, GiantCone(1).Turned(0, 0, -68).At(0, 0.1f, 0), look.main)};
 }
 
 }  // namespace fairgrove::iceCreamStall

@@ -69,7 +69,7 @@ Model Whole(const Livery& look) {
 std::vector<WreckPiece> Wreck(const Livery& look) {
     const Model tub = Tub(look).Add(Heap(12, 1.15f, 0.3f, 0.45f).At(0, kRim, 0));
     return {Ruin({-1.2f, 0.7f}, tub.Turned(-12, 0, 18).At(0, -0.3f, 0), look.main),
-            Ruin({1.4f, 1}, Hatch(look).Turned(10, 16, -10).At(0, -0.15f, 0), look.frame),
+            Ruin({1.35f, 0.92f}, Hatch(look).Turned(10, 16, -10).At(0, -0.15f, 0), look.frame),
             Ruin({0.9f, -1.15f}, Cart(look).Turned(0, -15, 22), look.accent)};
 }
 
