@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/animation/Animator.h"
-#include "engine/core/Input.h"
-#include "engine/core/WallClock.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -27,7 +26,12 @@ constexpr char kPressKey[] = "conv_state_Metal_To_Electronics", kArcadeKey[] = "
 class Works : public TestPark {
 public:
     explicit Works(const std::string& key = {}, const std::string& savedText = {})
-        : TestPark({.level = 9, .wood = 200, .metal = 200, .gems = 7, .task = "none", .edit = [&](ScriptableManager& stores) {
+        : TestPark({.level = 9,
+                    .wood = 200,
+                    .metal = 200,
+                    .gems = 7,
+                    .task = "none",
+                    .edit = [&](ScriptableManager& stores) {
                         stores.playerData->PlayerData.*PlayerData::BalanceField(Tokens) = 200;
                         for (ConverterResources& record : stores.resourceItemSO->playerResources.converters) {
                             record.isUnlocked = true;
@@ -56,7 +60,8 @@ public:
         TapAt({glm::mix(track.min.x, track.max.x, fraction), track.Center().y});
     }
     void BringVisitor() {
-        VisitorAgent& visitor = *Installer().visitorPool->GetVisitor(Part(kArcade, "Line").Position() - kForward * 4.0f);
+        VisitorAgent& visitor =
+            *Installer().visitorPool->GetVisitor(Part(kArcade, "Line").Position() - kForward * 4.0f);
         Arcade().AddToQueue(visitor);
         ASSERT_TRUE(RunUntil([&] { return Arcade().IsHeadReady(); }, 10s));
     }
@@ -75,7 +80,8 @@ TEST(Machines, ComeOutAtTheirLevels) {
         SavedPlayer().xpLevel = level;
         Wallet().Add(Coin, 1);
         const auto isOut = [&](const char* id) { return park.Find(id).IsActive(); };
-        EXPECT_EQ(std::ranges::count_if(std::array{kPress, kFurnace, kSawmill, kArcade}, isOut), expected) << level;
+        EXPECT_EQ(std::ranges::count_if(std::array{kPress, kFurnace, kSawmill, kArcade}, isOut), expected)
+            << level;
     }
 }
 
@@ -93,7 +99,8 @@ TEST(Machines, AreUnlockedForExactlyTheirCostAcrossARestart) {
     EXPECT_TRUE(Installer().taskManager->IsCompleted(TaskIds::UnlockElectronicsConvertor));
 
     park.Find(kPress).Get<Machine>()->TryStartConversion(record().resourcePerItem);
-    EXPECT_TRUE(park.RunUntil([] { return Installer().taskManager->IsCompleted(TaskIds::Convert1Electronics); }));
+    EXPECT_TRUE(
+        park.RunUntil([] { return Installer().taskManager->IsCompleted(TaskIds::Convert1Electronics); }));
 }
 
 TEST(Machines, StartNothingThatIsNotPaidFor) {
@@ -128,10 +135,11 @@ TEST(Machines, SetAsideARecordThatDoesNotParse) {
 }
 
 TEST(Machines, OutliveAbsurdRecords) {
-    for (const char* text : {
-             R"({"running": true, "batchTotal": 2147483647, "totalToProduce": 2147483647, "offlineDue": 2147483647,
+    for (
+        const char* text : {
+            R"({"running": true, "batchTotal": 2147483647, "totalToProduce": 2147483647, "offlineDue": 2147483647,
                  "waitingOnTable": 2147483647, "totalSeconds": 1e-30, "startUnix": -9223372036854775807})",
-             R"({"running": true, "batchTotal": 2, "batchProduced": -2147483648, "totalToProduce": 1,
+            R"({"running": true, "batchTotal": 2, "batchProduced": -2147483648, "totalToProduce": 1,
                  "totalProducedSoFar": -2147483648, "waitingOnTable": -5, "totalSeconds": 1e30,
                  "currRemainingSeconds": 1e30, "startUnix": 9223372036854775807})"}) {
         {
@@ -147,7 +155,8 @@ TEST(Machines, OutliveAbsurdRecords) {
 }
 
 /// Seconds of work before the restart, and seconds away; below 0 the clock was set back.
-const std::vector<std::pair<double, double>> kInterruptions{{0.1, 0}, {4, 2}, {4, 8}, {15, -86'400}, {25, 3e7}};
+const std::vector<std::pair<double, double>> kInterruptions{
+    {0.1, 0}, {4, 2}, {4, 8}, {15, -86'400}, {25, 3e7}};
 
 TEST(Converter, ConservesABatchAcrossRestarts) {
     Works park;
