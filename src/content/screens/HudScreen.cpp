@@ -46,7 +46,7 @@ void AddCurrency(GamePlayUI& hud, Node& row, ResourceType type, float width, Act
 }
 
 void AddCurrencies(GamePlayUI& hud, Node& safe) {
-    Node& row = Row(safe, "Currencies", At(kTopRight, {-kMargin, -33}, {868, 130}), 14);
+    Node& row = Row(safe, "Currencies", At(kTop, {78, -33}, {868, 130}), 14);
     AddCurrency(hud, row, Coin, 316, GamePlayUI::OpenCashSop);
     AddCurrency(hud, row, Gems, 262, GamePlayUI::OpenGemSop);
     AddCurrency(hud, row, Tickets, 262, GamePlayUI::OpenTicketSop);
@@ -108,7 +108,7 @@ GamePlayUI& AddHudScreen(Node& windows) {
     AddButtons(hud, safe);
     hud.vipIcon = &AddVipNotice(safe);
     hud.handPointer = &AddDragHint(behind);
-    hud.uIHoleController = &AddHighlight(behind, *hud.playerUpgrade, "Upgrade yourself!");
+    hud.uIHoleController = &AddHighlight(behind, *hud.playerUpgrade);
     return hud;
 }
 

@@ -34,7 +34,7 @@ Node& AddDragHint(Node& parent) {
     return hint;
 }
 
-UIHoleController& AddHighlight(Node& parent, Node& button, std::string caption) {
+UIHoleController& AddHighlight(Node& parent, Node& button) {
     // A light veil, because the player may well play on under it.
     Image& veil = Patch(parent, Fill(), palette::ink.WithAlpha(0.3f), 0);
     Node& node = veil.GetNode();
@@ -45,8 +45,7 @@ UIHoleController& AddHighlight(Node& parent, Node& button, std::string caption) 
     Node& spot = Group(SafeArea(node), "Spot",
                        {kBottomLeft, kBottomLeft, kCenter, target.anchoredPosition, target.sizeDelta});
     Picture(spot, Fill(-14), Rounded{52, palette::yellow.WithAlpha(0), 8, palette::yellow});
-    AddHand(spot, At(kCenter, {235, -10}, {160, 160}), 90);
-    Label(spot, At(kCenter, {500, 0}, {460, 70}), std::move(caption), Outlined(48, TextStyle::Align::Left));
+    AddHand(spot, At(kCenter, {215, -10}, {140, 140}), 90);
 
     auto& highlight = node.Add<UIHoleController>();
     highlight.overlay = &veil;

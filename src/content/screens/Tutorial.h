@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 /// Hints for a new player. None of them takes a touch.
 namespace fairgrove {
 
@@ -15,6 +13,6 @@ void Rock(Node& node, float degrees);
 Node& AddDragHint(Node& parent);
 
 /// Dims all but `button`, which lies in the screen's bottom-left corner, and points at it. Starts hidden.
-UIHoleController& AddHighlight(Node& parent, Node& button, std::string caption);
+UIHoleController& AddHighlight(Node& parent, Node& button);
 
 }  // namespace fairgrove

@@ -16,6 +16,12 @@ void ParticleImage::Play() {
     for (int i = 0; i < std::min(burstCount, kMostInABurst); ++i) Emit();
     emitLeft = rate > 0 ? duration : 0;
     owed = 1;
+    lastSourcePoint = SourcePoint();
+}
+
+Vec2 ParticleImage::SourcePoint() const {
+    if (emitterSource) lastSourcePoint = ScreenPointOf(*emitterSource);
+    return lastSourcePoint;
 }
 
 void ParticleImage::Emit() {

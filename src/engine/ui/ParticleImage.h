@@ -38,10 +38,13 @@ private:
     void OnUpdate() override;
     void OnDisable() override { Clear(); }
     void Emit();
+    /// In pixels. Where the source was last seen once it is gone, so that its icons still arrive.
+    Vec2 SourcePoint() const;
 
     std::vector<Particle> particles;
     float emitLeft = 0;
     float owed = 0;
+    mutable Vec2 lastSourcePoint{0};
 };
 
 }  // namespace fairgrove

@@ -111,11 +111,12 @@ void UiPainter::PaintText(const Text& text, const Rect& rect) const {
 }
 
 void UiPainter::PaintParticles(const ParticleImage& emitter) const {
-    if (emitter.particles.empty() || !emitter.emitterSource || !emitter.attractorTarget) return;
-    const auto localPoint = [&emitter](const Node& node) {
-        return Vec2(emitter.GetNode().InverseTransformPoint({ScreenPointOf(node), 0}));
+    if (emitter.particles.empty() || !emitter.attractorTarget) return;
+    const auto localPoint = [&emitter](Vec2 pixel) {
+        return Vec2(emitter.GetNode().InverseTransformPoint({pixel, 0}));
     };
-    const Vec2 source = localPoint(*emitter.emitterSource), target = localPoint(*emitter.attractorTarget);
+    const Vec2 source = localPoint(emitter.SourcePoint());
+    const Vec2 target = localPoint(ScreenPointOf(*emitter.attractorTarget));
     for (const auto& particle : emitter.particles) {
         const float t = particle.progress;
         const Vec2 scattered = source + particle.spread * emitter.scatter * Eased(Ease::OutCubic, t * 2.5f);

@@ -1,5 +1,6 @@
 #include "CanvasFixture.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ParticleImage.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDrawList.h"
 
@@ -85,6 +86,25 @@ TEST_F(LayoutTest, GroupsFadeWhatIsBelowThemAndHiddenThingsAreNotDrawn) {
     outer.alpha = 0;
     list.Collect();
     EXPECT_TRUE(list.screen.empty());
+}
+
+TEST_F(LayoutTest, FlyingIconsReachTheirTargetThoughTheirSourceIsDestroyed) {
+    auto& emitter = AddRect(canvas, Vec2(0)).Add<ParticleImage>();
+    emitter.emitterSource = &AddRect(canvas, Vec2(10), {-400, -800});
+    emitter.attractorTarget = &AddRect(canvas, Vec2(10), {400, 800});
+    emitter.burstCount = 1;
+    emitter.Play();
+    emitter.emitterSource->Destroy();
+
+    std::vector<Vec2> path;
+    UiDrawList list;
+    for (Step(); list.Collect(), !list.screen.empty(); Step()) {
+        const UiQuad& icon = list.screen[0];
+        path.push_back(icon.origin + (icon.right + icon.up) * 0.5f);
+    }
+    ASSERT_FALSE(path.empty());
+    EXPECT_LT(glm::distance(path.front(), {70, 80}), 20);
+    EXPECT_LT(glm::distance(path.back(), {470, 880}), 70);
 }
 
 }  // namespace
