@@ -45,7 +45,8 @@ std::vector<Vec2> Triangulate(std::vector<Vec2> polygon) {
         const std::size_t n = polygon.size();
         const Vec2 a = polygon[i % n], b = polygon[(i + 1) % n], c = polygon[(i + 2) % n];
         const auto inside = [&](Vec2 p) {
-            return Cross(a, b, p) > 0 && Cross(b, c, p) > 0 && Cross(c, a, p) > 0;
+            return p != a && p != b && p != c && Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 &&
+                   Cross(c, a, p) >= 0;
         };
         if (Cross(a, b, c) < 0 || std::ranges::any_of(polygon, inside)) {
             ++misses;
@@ -56,6 +57,15 @@ std::vector<Vec2> Triangulate(std::vector<Vec2> polygon) {
         misses = 0;
     }
     return triangles;
+}
+
+/// Turns a tube's cross-section to look `along`: upright, unless that would wring the tube, as it does where
+/// a hoop passes the vertical.
+Quat NextSection(Quat previous, Vec3 along) {
+    constexpr float kMostTwist = 20;
+    const Quat upright = LookRotation(along);
+    const Quat carried = Quat(previous * kForward, upright * kForward) * previous;
+    return AngleBetween(upright, carried) < kMostTwist ? upright : carried;
 }
 
 }  // namespace
@@ -196,8 +206,10 @@ Shape Tube(const std::vector<Vec3>& points, float radius, int sides, bool closed
     const int count = static_cast<int>(points.size());
     const auto at = [&](int i) { return points[closed ? (i + count) % count : std::clamp(i, 0, count - 1)]; };
     std::vector<std::vector<Vec3>> rings(count);
+    Quat frame = kNoRotation;
     for (int i = 0; i < count; ++i) {
-        const Quat frame = LookRotation(at(i + 1) - at(i - 1));
+        const Vec3 along = at(i + 1) - at(i - 1);
+        frame = i == 0 ? LookRotation(along) : NextSection(frame, along);
         for (const Vec2 p : Arc({0, 0}, radius, 180.0f / sides, 360, sides))
             rings[i].push_back(at(i) + frame * Vec3(p, 0));
     }

@@ -1,0 +1,115 @@
+#include "engine/graphics/DrawList.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/graphics/LineRenderer.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "support/Stage.h"
+
+namespace fairgrove {
+namespace {
+
+class DrawListTest : public testing::Test, protected Stage {
+protected:
+    DrawList list;
+};
+
+TEST_F(DrawListTest, KeepsWhatIsInViewAndWhatThrowsItsShadowIntoIt) {
+    const struct {
+        const char* name;
+        Vec3 position;
+        bool seen, shades;
+    } cases[] = {
+        {"in view", {0, 0, 0}, true, true},
+        {"on the sunny side", {-8, 0, 0}, false, true},
+        {"on the other side", {8, 0, 0}, false, false},
+        {"beyond its shadow's length", {-14, 0, 0}, false, false},
+    };
+    for (const auto& [name, position, seen, shades] : cases) {
+        MeshRenderer& post = Put(Box(1, 6, 1), position);
+        list.Collect();
+        const DrawList::Sight sight = list.oddments.empty() ? DrawList::Sight() : list.oddments[0].sight;
+        EXPECT_EQ(sight.seen, seen) << name;
+        EXPECT_EQ(sight.shades, shades) << name;
+        post.SetEnabled(false);
+    }
+}
+
+TEST_F(DrawListTest, ManyCopiesShareACallAndOddmentsNeedNone) {
+    for (int i = 0; i < 100; ++i) {
+        Put(Ball(0.2f), {0, 0, i * 0.05f}).castsShadow = i < 60;
+        Put(Box(0.1f, 0.01f * (i + 1), 0.1f), {1, 0, 0});
+    }
+    list.Collect();
+    ASSERT_EQ(list.opaque.size(), 1u);
+    ASSERT_EQ(list.shadows.size(), 1u);
+    EXPECT_EQ(list.opaque[0].count, 100);
+    EXPECT_EQ(list.shadows[0].count, 60);
+    EXPECT_EQ(list.oddments.size(), 100u);
+}
+
+TEST_F(DrawListTest, SceneryIsMergedOnceAndCulledInParts) {
+    for (int z = -100; z <= 100; ++z) Put(Box(1, 1, 1), {0, 0, z}, kWhite, true);
+    list.Collect();
+    const MeshPtr merged = list.scenery;
+    std::size_t boxes = 0;
+    for (const DrawList::Patch& patch : list.patches) boxes += patch.indices.size() / 36;
+    EXPECT_GE(boxes, 17u);
+    EXPECT_LE(boxes, 30u);
+    EXPECT_TRUE(list.oddments.empty());
+
+    list.Collect();
+    EXPECT_EQ(list.scenery, merged);
+    Put(Box(1, 1, 1), {2, 0, 0}, kWhite, true);
+    list.Collect();
+    EXPECT_EQ(list.scenery->TriangleCount(), merged->TriangleCount() + 12);
+}
+
+TEST_F(DrawListTest, ShadowsDoNotCrawlAsTheCameraMoves) {
+    const auto placeInTexel = [this] {
+        list.Collect();
+        return glm::fract(Vec2(list.sunViewProjection * Vec4(1, 0, 2, 1)) *
+                          (DrawList::kShadowMapSize / 2.0f));
+    };
+    const Vec2 first = placeInTexel();
+    for (int i = 1; i < 20; ++i) {
+        camera.GetNode().SetPosition({i * 0.137f, 20, i * 0.291f});
+        ASSERT_LT(glm::distance(placeInTexel(), first), 0.01f) << i;
+    }
+}
+
+TEST_F(DrawListTest, ALineKeepsItsSpacingRoundCorners) {
+    auto& line = app.Scene().AddChild("Line").Add<LineRenderer>();
+    line.points = {{0, 0, 0}, {2, 0, 0}, {2, 0, 0}, {2, 0, 2}};
+    line.textureOffset = 0.25f;
+    list.Collect();
+
+    const Vec3 expected[] = {{0.75f, 0, 0}, {1.75f, 0, 0}, {2, 0, 0.75f}, {2, 0, 1.75f}};
+    ASSERT_EQ(list.ui.world.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const UiQuad& quad = list.ui.world[i];
+        EXPECT_LT(glm::distance(Flat(quad.origin + (quad.right + quad.up) / 2.0f), expected[i]), 1e-4f) << i;
+        EXPECT_EQ(quad.right, i < 2 ? kRight : kForward);
+    }
+}
+
+TEST_F(DrawListTest, ParticlesOutliveAStopButNotTheirLifetime) {
+    auto& sparks = app.Scene().AddChild("Sparks").Add<ParticleSystem>();
+    sparks.mesh = Model().Add(Ball(0.1f), kWhite).Bake();
+    sparks.burst = 5;
+    sparks.rate = 10;
+    sparks.lifetime = {1, 1};
+    const auto drawnAfter = [this](int frames) {
+        for (int i = 0; i < frames; ++i) app.Step(0.05);
+        list.Collect();
+        return list.oddments.size();
+    };
+    sparks.Play();
+    EXPECT_EQ(drawnAfter(7), 8u);
+    sparks.Stop();
+    EXPECT_EQ(drawnAfter(7), 8u);
+    EXPECT_EQ(drawnAfter(14), 0u);
+}
+
+}  // namespace
+}  // namespace fairgrove

@@ -1,0 +1,78 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/storage/Database.h"
+#include "host/Process.h"
+
+namespace fairgrove {
+namespace {
+
+using testing::HasSubstr;
+using testing::MatchesRegex;
+using testing::Not;
+
+/// The real program, with a save of its own and no sound device.
+class ProgramTest : public testing::Test {
+protected:
+    Process Launch(const std::string& settings) const {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("fairgrove");
+        // Graphics drivers keep memory to the end, which the leak checker would count as a failure.
+        return Process(
+            fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 "
+                        "ALSOFT_DRIVERS=none "
+                        "XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' {1} '{2}'",
+                        home.path.string(), settings, program.string()));
+    }
+
+    /// Starts a virtual display, and returns the setting that leads to it.
+    std::string OpenDisplay() {
+        server.emplace("Xvfb -displayfd 1 -noreset -screen 0 800x1000x24");
+        EXPECT_TRUE(Eventually([this] { return server->Output().ends_with('\n'); }));
+        return "DISPLAY=:" + std::to_string(std::stoi(server->Output()));
+    }
+
+    bool HasSaved(const std::string& key) const {
+        // The copy is made once the save has its table.
+        if (!std::filesystem::exists(home.path / "fairgrove/save.db.bak")) return false;
+        try {
+            Database save(home.path / "fairgrove/save.db");
+            return !save.Run("SELECT key FROM prefs WHERE key = ?", {key}).empty();
+        } catch (const DatabaseError&) {
+            return false;
+        }
+    }
+
+    const TempFolder home;
+    std::optional<Process> server;
+};
+
+TEST_F(ProgramTest, AFirstRunSeedsItsSaveKeepsOthersOutAndEndsCleanlyWhenTold) {
+    const std::string display = OpenDisplay();
+    Process game = Launch(display);
+    ASSERT_TRUE(Eventually([&] { return HasSaved("playerTaskData") || !game.IsRunning(); }));
+
+    Process second = Launch(display);
+    EXPECT_EQ(second.ExitStatus(), EXIT_FAILURE);
+    EXPECT_THAT(second.Output(), MatchesRegex("Fairgrove is already running[^\n]*\n"));
+
+    EXPECT_EQ(game.Terminate(), EXIT_SUCCESS) << game.Output();
+    EXPECT_THAT(game.Output(), Not(HasSubstr("error:")));
+    for (const char* key : {"RideData", "stallData", "ticketCounterData", "playerResources",
+                            "playerUpgradeData", "playerTaskData"})
+        EXPECT_TRUE(HasSaved(key)) << key;
+}
+
+TEST_F(ProgramTest, SaysSoWhenThereIsNoDisplay) {
+    Process game = Launch("");
+    EXPECT_EQ(game.ExitStatus(), EXIT_FAILURE);
+    EXPECT_THAT(game.Output(), MatchesRegex("Fairgrove needs a display[^\n]*\n"));
+}
+
+TEST_F(ProgramTest, SaysSoWhenTheGraphicsDriverIsTooOld) {
+    Process game = Launch(OpenDisplay() + " MESA_GLES_VERSION_OVERRIDE=2.0");
+    EXPECT_EQ(game.ExitStatus(), EXIT_FAILURE);
+    EXPECT_THAT(game.Output(), MatchesRegex("Fairgrove needs OpenGL ES 3.0[^\n]*\n"));
+}
+
+}  // namespace
+}  // namespace fairgrove
