@@ -1,5 +1,6 @@
 #include "host/GlWindow.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -12,6 +13,14 @@ constexpr glm::ivec2 kStartSize{540, 960};
 bool FellBackOnNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+/// The start size, made smaller on a display that has no room for it.
+glm::ivec2 SizeThatFits() {
+    constexpr int kTitleBar = 40;
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(0, &room) != 0) return kStartSize;
+    return kStartSize * std::min(kStartSize.y, room.h - kTitleBar) / kStartSize.y;
 }
 
 }  // namespace
@@ -37,8 +46,8 @@ GlWindow::GlWindow(Kind kind) : video(kind) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    window.reset(SDL_CreateWindow("Fairgrove", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStartSize.x,
-                                  kStartSize.y,
+    const glm::ivec2 size = kind == Kind::OnScreen ? SizeThatFits() : kStartSize;
+    window.reset(SDL_CreateWindow("Fairgrove", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context)

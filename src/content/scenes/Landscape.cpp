@@ -25,7 +25,7 @@ void AddNavigation(Node& root) {
 }  // namespace
 
 void LandscapeTemplate(Node& root) {
-    Lighting::Get() = {.towardSun = glm::normalize(Vec3(-0.5f, 0.85f, -0.35f)),
+    Lighting::Get() = {.towardSun = glm::normalize(Vec3(-0.45f, 0.8f, -0.5f)),
                        .sun = {0.68f, 0.58f, 0.38f},
                        .ambientBelow = {0.42f, 0.38f, 0.40f},
                        .ambientAbove = {0.50f, 0.56f, 0.72f},
