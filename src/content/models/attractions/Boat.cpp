@@ -10,12 +10,12 @@ namespace {
 using namespace palette;
 using namespace trim;
 
-constexpr float kKeel = -4.35f;  ///< Below the pivot.
+constexpr float kKeel = 0.55f - kPivot.y;  ///< Below the pivot.
 constexpr float kHalfLength = 2.85f;
 constexpr float kHalfBeam = 1.2f;
 constexpr float kGunwale = 1.15f;  ///< Above the keel, amidships.
-constexpr Vec3 kFoot{3.1f, 0.2f, -2.25f};
-constexpr Vec3 kApex{0, kPivot.y, -0.75f};
+constexpr Vec3 kFoot{3.35f, 0.2f, -1.95f};
+constexpr Vec3 kApex{0, kPivot.y, -0.5f};
 
 /// How far the hull curves up at `z`.
 float Sheer(float z) { return 0.1f * z * z; }
@@ -102,8 +102,8 @@ Model Sail(const Livery& look) {
 Model Trestle(const Livery& look) {
     const Vec3 brace = glm::mix(kFoot, kApex, 0.12f);
     Model leg;
-    leg.Add(Rod(kFoot, kApex, 0.19f), look.frame)
-        .Add(Rod(kFoot, brace, 0.25f), cream)
+    leg.Add(Rod(kFoot, kApex, 0.15f), look.frame)
+        .Add(Rod(kFoot, brace, 0.22f), cream)
         .Add(Box(0.85f, 0.45f, 0.8f, 0.1f).At(Flat(kFoot)), look.accent);
     if (look.level >= 2) leg.Add(Bulbs(brace, glm::mix(kFoot, kApex, 0.85f), 6).At(0.08f, 0.14f, -0.16f));
     return LeftAndRight(leg);
@@ -125,7 +125,7 @@ Model Pool(const Livery& look) {
     if (look.level >= 1)
         pool.Add(
             Striped({{0.42f, 0}, {0.42f, 0.12f}, {0.32f, 0.18f}, {0.2f, 0.12f}, {0.2f, 0}}, 4, red, white)
-                .At(2.9f, kDeckHeight, -1.2f));
+                .At(1.7f, kDeckHeight, -1.75f));
     return pool;
 }
 
@@ -135,10 +135,10 @@ Model Frame(const Livery& look) {
     Model frame = Pool(look);
     frame.Add(FrontAndBack(Trestle(look)))
         .Add(Rod(kApex, kApex * Vec3(1, 1, -1), 0.24f, 8), cream)
-        .Add(Medallion(look).Scaled(0.6f).Turned(15, 0, 0).At(kApex + Vec3(0, -0.1f, -0.25f)));
+        .Add(Medallion(look).Scaled(0.55f).Turned(15, 0, 0).At(kApex + Vec3(0, 0.1f, -0.25f)));
     if (look.level >= 1) frame.Add(LeftAndRight(Flag(3, look.main).At(3.65f, 0.2f, 2.65f)));
     if (look.level >= 3) {
-        frame.Add(LeftAndRight(Garland({3.65f, 3, 2.65f}, {0, kPivot.y, 0.9f})
+        frame.Add(LeftAndRight(Garland({3.65f, 3, 2.65f}, {0, kPivot.y, 0.6f})
                                    .Add(Lantern(1.5f, look.main).At(3.65f, 0.2f, -2.7f))));
     }
     return frame;

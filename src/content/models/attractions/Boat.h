@@ -7,7 +7,7 @@
 namespace fairgrove::boat {
 
 inline constexpr int kSeats = 8;
-inline constexpr Vec3 kPivot{0, 4.9f, 0};
+inline constexpr Vec3 kPivot{0, 5.4f, 0};
 
 Model Frame(const Livery& look);
 /// Hanging from the origin with its bow toward +Z.

@@ -11,8 +11,8 @@ using namespace palette;
 using namespace trim;
 
 constexpr float kFloor = 0.45f;
-constexpr float kEaves = 4.2f;
-constexpr float kCanopyRadius = 2.95f;
+constexpr float kEaves = 4.8f;
+constexpr float kCanopyRadius = 2.8f;
 constexpr float kRingRadius = 2.7f;
 constexpr float kHorseHeight = 1.4f;
 constexpr int kPanels = 16;
@@ -28,7 +28,7 @@ Model Canopy(const Livery& look) {
                      kPanels),
                look.accent);
     for (int i = 0; i < kPanels; ++i) {
-        const Shape scallop = Scallop(1.14f).Scaled(1, 0.6f, 1).At(0, 0, kCanopyRadius - 0.03f);
+        const Shape scallop = Scallop(1.08f).Scaled(1, 0.5f, 1).At(0, 0, kCanopyRadius - 0.03f);
         canopy.Add(scallop.Turned(0, 360.0f * (i + 0.5f) / kPanels, 0), i % 2 ? cream : look.main);
     }
     if (look.level >= 1)
