@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/scenes/Entrance.h"
 #include "content/scenes/Interface.h"
 #include "content/scenes/Landscape.h"
 #include "content/scenes/Machines.h"
@@ -54,6 +55,7 @@ void GameScene(Node& root) {
     AddInterface(park);
 
     // The things to do in the park, each of which notes where its tasks are.
+    AddEntrance(park);
     AddMachines(park);
 
     // The tasks and windows that lead to them.

@@ -1,6 +1,7 @@
 #include "content/templates/CashPile.h"
 
 #include "content/screens/Kit.h"
+#include "content/templates/Gem.h"
 #include "content/templates/Zone.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "game/entrance/cash/CashPileTrigger.h"
@@ -42,6 +43,7 @@ TicketCashPile& AddCashPile(Node& parent, Vec3 position, Vec3 source) {
     pile.amountLabelOffset = {pile.xSpacing / 2, 2.2f, pile.zSpacing / 2};
     pile.yawOnly = false;
 
+    pile.gemTemplate = GemTemplate;
     pile.gemParentTrandform = &node.AddChild("GemSpot", {0, 0, -0.85f});
     return pile;
 }

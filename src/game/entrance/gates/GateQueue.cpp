@@ -10,9 +10,8 @@ bool GateQueue::HeadIsWithin(float distance) const {
     return Head() && glm::distance(Head()->GetNode().Position(), queuePoints[0]->Position()) <= distance;
 }
 
-bool GateQueue::HoldsVIP() const {
-    return std::ranges::any_of(queue,
-                               [](const Ref<VisitorAgent>& visitor) { return visitor && visitor->isVIP; });
+bool GateQueue::WantsVisitor() const {
+    return isUnlocked && !busy && !IsFull() && Time::Now() >= nextSpawnAt;
 }
 
 void GateQueue::Join(VisitorAgent& visitor) {

@@ -22,7 +22,7 @@ struct GateQueue {
     /// Whether there is a head, at most `distance` from the gate.
     bool HeadIsWithin(float distance) const;
     bool IsFull() const { return queue.size() >= queuePoints.size(); }
-    bool HoldsVIP() const;
+    bool WantsVisitor() const;
 
     /// At the tail, which must be free.
     void Join(VisitorAgent& visitor);

@@ -30,9 +30,12 @@ public:
     float headSadAfterSeconds = 8;
 
     bool vipEnabled = true;
+    float firstVipDelay = 10;  ///< From the opening of the second gate.
     float vipBlockSeconds = 90;
     float vipRespawnDelay = 90;
     float tailSpawnCooldown = 1.5f;  ///< For a gate whose VIP has given up.
+
+    Event<VisitorAgent&> onAdmitted;
 
     void RegisterGateQueue(std::string gateId, std::vector<Node*> queuePoints, bool isUnlocked);
     void UnlockGate(std::string_view gateId);
@@ -59,8 +62,7 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
 
-    void AssignReferences();
-    bool Ready() const;
+    static bool Ready();
     void InitializeQueue();
     GateQueue* FindGate(std::string_view gateId);
     int IndexOf(const GateQueue& gate) const;
@@ -77,7 +79,10 @@ private:
     float RunDistance() const { return queueArriveDistance + headStickEpsilon; }
     float AdmitDistance() const { return RunDistance() + _softReadyStick; }
     void ProcessGateQueue(GateQueue& gate);
-    void UpdateHeadMood(GateQueue& gate);
+    void UpdateHeadMood(GateQueue& gate) const;
+    /// Standing at the counter never makes a dial slower.
+    float BoostedDial() const { return std::min(boostedTime, normalTime); }
+    static bool CanStartDial(const VisitorAgent& head);
     void StartDial(VisitorAgent& head) const;
     /// Returns whether it did.
     bool StartDialIfDue(const GateQueue& gate) const;

@@ -108,21 +108,23 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDisable() override { CancelMove(); }
+    void OnDisable() override { ++_moveToken; }
 
-    void CancelMove();
     void ReleaseAgent();
     void Halt();
     void WalkTo(const Node& target, Action onArrival);
-    Routine WaitUntilDestinationReached(Action onArrival);
-    Routine WalkOut();
-    void PlaceOnMesh(Vec3 place);
+    Routine WaitUntilDestinationReached(unsigned token, Action onArrival);
+    Routine WalkOut(unsigned token);
+    bool PlaceOnMesh(Vec3 place);
     Routine FinalizeNavNextFrame(Vec3 place);
     Routine CoHeadWaitMood(float seconds);
     Routine CoHappy(float seconds);
     void ShowEmoji(const Node* emoji);
+    void ShowDial(Image& fill, float amount);
     void HideDial();
-    void HideProps();
+    void LeaveLine();
+    /// Ends every move, mood and tween, and empties the hands.
+    void StopEverything();
 
     float timer = 0, targetTime = 0;
     bool isTiming = false;
@@ -130,7 +132,8 @@ private:
     int queueIndex = -1;
     VipCountdown vipCountdown;
     bool vipApproved = false;
-    RoutineHandle _moveRoutine, _moodRoutine;
+    unsigned _moveToken = 0;  ///< Bumped by every move; the waits of older ones end when they see it.
+    RoutineHandle _moodRoutine;
     bool _exiting = false;
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/graphics/Model.h"
+
+/// The pieces of the ticket counter. Their fronts face the visitors, to -Z.
+namespace fairgrove::counter {
+
+inline constexpr Vec2 kDeskSize{2.3f, 0.9f};
+inline constexpr float kLaneWidth = 1.8f;
+inline constexpr float kKioskRadius = 0.95f;
+
+/// Low, so that whoever stands behind it is seen.
+Model Desk();
+/// A round booth under a striped, pointed roof.
+Model Kiosk(Color stripe);
+/// An arch over a lane, with the carpet of its line running `carpetLength` out in front.
+Model Gateway(Color color, float carpetLength);
+/// Reaches from its post, at the origin, across the lane toward -X.
+Model TurnstileArm();
+/// A padlocked barrier across a lane.
+Model GateLock();
+
+}  // namespace fairgrove::counter
