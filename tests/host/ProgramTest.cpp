@@ -57,8 +57,8 @@ TEST_F(ProgramTest, AFirstRunSeedsItsSaveKeepsOthersOutAndEndsCleanlyWhenTold) {
 
     EXPECT_EQ(game.Terminate(), EXIT_SUCCESS) << game.Output();
     EXPECT_THAT(game.Output(), Not(HasSubstr("error:")));
-    for (const char* key : {"RideData", "stallData", "ticketCounterData", "playerResources",
-                            "playerUpgradeData", "playerTaskData"})
+    for (const char* key :
+         {"RideData", "stallData", "ticketCounterData", "playerResources", "PlayerData", "playerTaskData"})
         EXPECT_TRUE(HasSaved(key)) << key;
 }
 
