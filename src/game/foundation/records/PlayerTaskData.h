@@ -22,6 +22,9 @@ struct TaskData {
 
     JSON_FIELDS(taskID, description, points, targetCount, currentCount, isCompleted, isRewarded,
                 showFootSteps, showResources, panAndWait)
+
+    /// The count that completes it.
+    int Target() const { return targetCount > 0 ? targetCount : 1; }
 };
 
 struct PlayerTaskData {

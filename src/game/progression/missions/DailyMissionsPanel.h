@@ -24,6 +24,8 @@ public:
     Node* missionListRoot = nullptr;
     Template missionRowTemplate;
 
+    /// Also pays whatever is still queued.
+    void Hide() override;
     void OnBackButtonClicked();
 
 private:

@@ -20,6 +20,7 @@ private:
 
     LineRenderer* lineRendrer = nullptr;
     Ref<Node> finalPosition, initialPosition;
+    std::pair<Vec3, Vec3> drawnEnds;
 };
 
 }  // namespace fairgrove

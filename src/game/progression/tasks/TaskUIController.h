@@ -17,6 +17,7 @@ namespace fairgrove {
 
 class FundingFillZone;
 class Image;
+class TaskResourceItem;
 class Text;
 
 struct TaskSprite {
@@ -60,8 +61,7 @@ public:
 
     /// Points the current task out with the camera and the guide line.
     void PanCamera();
-    /// Draws the guide line to the current task, if that is unfinished and asks for one.
-    void ShowGuideLine();
+    /// Shows the pan point of the task that was just completed, and ends when the camera comes back.
     Routine PanCurrentAndWait();
 
     void SetTaskPoint(std::string_view taskId, Node* point, bool pan);
@@ -78,14 +78,18 @@ private:
     void BuildLookups();
     void Clear();
     Sprite SpriteOf(std::string_view taskId) const;
-    const TaskPoints* PointsOf(std::string_view taskId) const;
+    TaskPoints* PointsOf(std::string_view taskId);
+    void ShowIcon(const Sprite& icon);
     void SetProgress(int current, int target, bool instant);
     void UpdateResourcesUI(const TaskData& task, const FundingFillZone* zone);
+    void MakeChips(std::size_t count);
+    void HideChips();
     Tween SlideTo(float y);
 
     std::map<std::string, Sprite, std::less<>> _byConst;
     std::map<ResourceType, Sprite> _iconByType;
     std::map<std::string, Node*, std::less<>> _panPointByTaskId;
+    std::vector<TaskResourceItem*> chips;
     TaskData* taskDataUI = nullptr;
 };
 

@@ -36,14 +36,13 @@ private:
     void PopulateUI();
     void ShowPrice(int next);
     void Buy();
-    Routine SetBarAndScroll(int next);
+    void SetBarAndScroll(int next);
     float BarHeight(int next) const;
     /// Measured from the content's bottom.
     float TopOf(const UpgradeSlotUI& slot) const;
 
     UpgradeManager* manager = nullptr;
     std::vector<UpgradeSlotUI*> slots;
-    RoutineHandle settling;
 };
 
 }  // namespace fairgrove
