@@ -42,7 +42,7 @@ void QuickenEntry(float percent) {
     float& seconds = Saved().ticketCounterSO->ticketCounterData.entrySpeed;
     seconds = std::max(kQuickestEntry, (1 - percent / 100) * seconds);
     Saved().ticketCounterSO->SaveToJson();
-    Installer().ticketCounterSpawner->SetEntrySpeed(seconds);
+    Installer().ticketCounterSpawner->SetEntrySpeed();
 }
 
 void Apply(UpgradeItem& step) {
