@@ -17,7 +17,7 @@ constexpr Vec3 kMiddle{0, 0.33f, 0};  ///< Of the skull. Faces, hair and hats ar
 
 /// Lays something flat onto the face, so many degrees to the side and up.
 Shape OnFace(const Shape& feature, float side, float up) {
-    return feature.At(0, 0, kSkull - 0.018f).Turned(-up, side, 0);
+    return feature.At(0, 0, kSkull - 0.028f).Turned(-up, side, 0);
 }
 
 Shape Spot(float width, float height) {
@@ -29,17 +29,17 @@ Model Face(Color skin) {
         Extrude({{-0.075f, 0.02f}, {-0.04f, -0.04f}, {0.04f, -0.04f}, {0.075f, 0.02f}}, 0.045f);
     return Model()
         .Add(Ball(kSkull, 10), skin)
-        .Add(OnFace(Spot(0.09f, 0.125f), -22, 3), ink)
-        .Add(OnFace(Spot(0.09f, 0.125f), 22, 3), ink)
-        .Add(OnFace(smile, 0, -20), red.Darker(0.35f));
+        .Add(OnFace(Spot(0.09f, 0.125f), -22, 9), ink)
+        .Add(OnFace(Spot(0.09f, 0.125f), 22, 9), ink)
+        .Add(OnFace(smile, 0, -13), red.Darker(0.35f));
 }
 
 /// Tipped back, because the camera looks down and the face must still show.
-Model Tipped(const Model& headwear, float degrees = 16) { return headwear.Turned(-degrees, 0, 0); }
+Model Tipped(const Model& headwear, float degrees = 22) { return headwear.Turned(-degrees, 0, 0); }
 
 Model Hair(Color color) {
     const Shape cap = Lathe({{0, -0.03f}, {0.39f, -0.03f}, {0.37f, 0.19f}, {0.23f, 0.36f}, {0, 0.42f}}, 8);
-    return Tipped(Model().Add(cap, color), 38);
+    return Tipped(Model().Add(cap, color), 44);
 }
 
 Model Quiff(Color color) {
@@ -92,12 +92,12 @@ Model Crown() {
 
 Model Shades() {
     return Model()
-        .Add(OnFace(Spot(0.22f, 0.17f).At(0, 0, 0.012f), -21, 3), ink)
-        .Add(OnFace(Spot(0.22f, 0.17f).At(0, 0, 0.012f), 21, 3), ink);
+        .Add(OnFace(Spot(0.22f, 0.17f).At(0, 0, 0.012f), -21, 9), ink)
+        .Add(OnFace(Spot(0.22f, 0.17f).At(0, 0, 0.012f), 21, 9), ink);
 }
 
 Model Moustache(Color color) {
-    return Model().Add(OnFace(Ball(0.06f, 5).Scaled(2.8f, 0.8f, 1), 0, -11), color);
+    return Model().Add(OnFace(Ball(0.06f, 5).Scaled(2.8f, 0.8f, 1), 0, -4), color);
 }
 
 /// A band of cloth round the torso, between two heights.

@@ -22,7 +22,7 @@ Model Leg() {
 
 Model Sleeve() { return Model().Add(Cone(0.085f, 0.38f, 5, 0.105f).At(0, -0.33f, 0), kWhite); }
 
-Model Hand() { return Model().Add(Ball(0.105f, 5), kWhite); }
+Model Hand() { return Model().Add(Ball(0.12f, 6), kWhite); }
 
 Node& AddPart(Node& parent, std::string name, const Model& model, Vec3 joint, Color tint = kWhite) {
     MeshRenderer& part = AddModel(parent, std::move(name), model, joint);

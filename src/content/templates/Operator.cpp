@@ -1,5 +1,6 @@
 #include "content/templates/Operator.h"
 
+#include "content/clips/Characters.h"
 #include "content/screens/Kit.h"
 #include "content/templates/Figure.h"
 #include "content/templates/FillBar.h"
@@ -52,6 +53,7 @@ void OperatorTemplate(Node& root) {
 
     auto& npc = root.Add<HelperNPC>();
     npc.animator = &AddFigure(root, OperatorLook()).animator;
+    AnimateAsOperator(*npc.animator);
     npc.boxCollider =
         &root.Add<Collider>(SphereShape{kGreetingRadius, {0, 0.8f, 0}}, Collider::Kind::Trigger);
     npc.zone = &root.AddChild("ForHire");
