@@ -140,9 +140,9 @@ Look VisitorLook(int index) {
         case 1: return Dressed(kBrown, Bunches(kBlack), yellow, kBrown, Skirt(yellow));
         case 2: return Dressed(kTan, Cap(blue, white).Add(Nape(kChestnut)), white, kDenim);
         case 3: return Dressed(kFair, Bun(kGinger), teal, kDenim);
-        case 4: return Dressed(kDeep, Curls(kBlack), orange, slate);
+        case 4: return Dressed(kDeep, Curls(kChestnut.Darker(0.2f)), orange, slate);
         case 5: return Dressed(kFair, Bunches(kBlond), pink, white, Skirt(purple));
-        case 6: return Dressed(kTan, Quiff(kBlack), purple, kDenim, Backpack(yellow));
+        case 6: return Dressed(kTan, Quiff(kBlond.Darker(0.15f)), purple, kDenim, Backpack(yellow));
         default: return Dressed(kBrown, BrimmedHat(cream, teal, 0.5f, 0.22f).Add(Nape(white)), sky, bark);
     }
 }

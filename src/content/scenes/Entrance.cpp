@@ -25,10 +25,10 @@ VisitorPool& AddVisitorPool(Park& park) {
 
 VisitorManager& AddVisitorManager(Park& park, Node& entrance) {
     // They stand in a half circle that opens toward the camera, as if chatting.
-    constexpr Vec3 kChat{6.4f, 0, 3.3f};
+    constexpr Vec3 kChat{7, 0, 3};
     auto& manager = park.managers.AddChild("VisitorManager").Add<VisitorManager>();
     for (const float degrees : {-20.0f, 20.0f, -60.0f, 60.0f, -100.0f, 100.0f}) {
-        Node& spot = entrance.AddChild("WaitingSpot", kChat + Euler(0, degrees, 0) * kForward * 1.3f);
+        Node& spot = entrance.AddChild("WaitingSpot", kChat + Euler(0, degrees, 0) * kForward * 1.4f);
         manager.waitingSpots.push_back(&spot.SetLocalRotation(Euler(0, degrees + 180, 0)));
     }
     return manager;

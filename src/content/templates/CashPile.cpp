@@ -26,7 +26,7 @@ void Note(Node& root) {
 }  // namespace
 
 TicketCashPile& AddCashPile(Node& parent, Vec3 position, Vec3 source) {
-    Node& node = AddZone(parent, "CashPile", position, "coin", palette::pine).node;
+    Node& node = AddZone(parent, "CashPile", position, "coin", palette::pine.Darker(0.4f)).node;
     auto& pile = node.Add<TicketCashPile>();
     node.Add<CashPileTrigger>();
     pile.xSpacing = kBundle.x + kGap;

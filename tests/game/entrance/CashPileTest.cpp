@@ -1,0 +1,59 @@
+#include "EntrancePark.h"
+#include "content/scenes/ParkLayout.h"
+#include "engine/ui/Text.h"
+#include "game/entrance/cash/CollectableCash.h"
+
+namespace fairgrove {
+namespace {
+
+class CashPile : public testing::Test {
+protected:
+    CashPile() { park.Capacity().maxCapacity = 0; }
+
+    EntrancePark park;
+    TicketCashPile& pile = park.Pile();
+};
+
+TEST_F(CashPile, GrowsToAFullStackAndThenShowsItsAmountWhichNeverWraps) {
+    for (int i = 0; i < 36; ++i) pile.AddMoney(10);
+    EXPECT_FALSE(pile.amountLabel->GetNode().IsActive());
+    for (const auto& [payment, label] :
+         {std::pair{10, "370"}, {1130, "1.5K"}, {1'998'500, "2M"}, {INT_MAX, "2.1B"}}) {
+        pile.AddMoney(payment);
+        EXPECT_EQ(pile.amountLabel->text, label);
+    }
+    park.Run(1s);
+    const std::vector<CollectableCash*> notes = FindAll<CollectableCash>();
+    ASSERT_EQ(notes.size(), 36u);
+    float top = 0;
+    for (const CollectableCash* note : notes) top = std::max(top, note->GetNode().LocalPosition().y);
+    EXPECT_NEAR(top, 8 * pile.heightStep, 1e-3);
+}
+
+TEST_F(CashPile, PaysOnceForAsLongAsThePlayerStandsOnIt) {
+    for (int i = 0; i < 40; ++i) pile.AddMoney(5);
+    park.StandIn(pile.GetNode());
+    EXPECT_EQ(park.Balance(ResourceType::Coin), 200);
+    pile.AddMoney(7);
+    park.Run(1s);
+    EXPECT_EQ(park.Balance(ResourceType::Coin), 207);
+    EXPECT_TRUE(FindAll<CollectableCash>().empty());
+    EXPECT_FALSE(pile.amountLabel->GetNode().IsActive());
+
+    park.StandAt(layout::kPlayerStart);
+    pile.AddMoney(7);
+    park.Run(1s);
+    EXPECT_EQ(park.Balance(ResourceType::Coin), 207);
+}
+
+TEST_F(CashPile, AGemCanBePickedUpOnceItHasLanded) {
+    park.StandIn(*pile.gemParentTrandform);
+    pile.SpawnGem();
+    park.Run(0.45s);
+    EXPECT_EQ(park.Balance(ResourceType::Gems), 0);
+    park.Run(0.3s);
+    EXPECT_EQ(park.Balance(ResourceType::Gems), 20);
+}
+
+}  // namespace
+}  // namespace fairgrove

@@ -1,0 +1,149 @@
+#include "EntrancePark.h"
+#include "content/scenes/ParkLayout.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "game/gathering/player/PlayerController.h"
+#include "game/progression/tasks/TaskManager.h"
+
+namespace fairgrove {
+namespace {
+
+using Open = EntrancePark::Open;
+
+double SecondsOnNextDial(EntrancePark& park) {
+    park.NextAdmitted();
+    park.RunUntil([&] { return park.Gate(0).Head() && park.Gate(0).Head()->IsTimerRunning(); });
+    const double start = Time::Now();
+    park.NextAdmitted();
+    return Time::Now() - start;
+}
+
+TEST(Counter, IsPaidForAcrossARestartAndThenBringsVisitors) {
+    TestPark park(
+        {.wood = 30, .plot = AreaStateType::RideConstructed, .task = TaskIds::BuildTicketingCounter});
+    park.StandIn(park.Find("CounterBuildZone"), 4s);
+    park.StandAt(layout::kPlayerStart);
+    const int woodLeft = park.Balance(ResourceType::Wood);
+    ASSERT_LT(woodLeft, 30);
+    ASSERT_FALSE(TicketQueueManager::Instance);
+
+    park.Restart();
+    Wallet().Add(ResourceType::Metal, 100);
+    park.StandIn(park.Find("CounterBuildZone"), 4s);
+    EXPECT_EQ(park.Balance(ResourceType::Wood),
+              woodLeft + SavedCounter().Gate(0)->constructionReward[0].cost);
+    EXPECT_TRUE(Installer().taskManager->IsCompleted(TaskIds::BuildTicketingCounter));
+    EXPECT_TRUE(park.RunUntil([] { return Installer().taskManager->IsCompleted(TaskIds::Invite2Visitors); }));
+
+    park.Restart();
+    EXPECT_EQ(FindAll<TicketCounterController>().size(), 1u);
+    EXPECT_FALSE(park.Find("CounterBuildZone").IsActive());
+    EXPECT_EQ(park.errors.lines, std::vector<std::string>());
+}
+
+TEST(Counter, OffersTheSecondGateWithItsTaskAndKeepsItOpen) {
+    TestPark park({.level = 6, .coins = 5000, .counter = true, .task = TaskIds::UpgradeTicketingCounter});
+    ASSERT_TRUE(park.Find("SecondGateZone").IsActiveInHierarchy());
+    EXPECT_TRUE(EntrancePark::Gate(1).queue.empty());
+
+    park.StandIn(park.Find("SecondGateZone"));
+    ASSERT_TRUE(park.RunUntil([] { return EntrancePark::Gate(1).isUnlocked; }));
+    EXPECT_EQ(park.Balance(ResourceType::Coin), 5000 - SavedCounter().Gate(1)->CostOfGate);
+    EXPECT_TRUE(Installer().taskManager->IsCompleted(TaskIds::UpgradeTicketingCounter));
+    EXPECT_TRUE(park.RunUntil([] { return EntrancePark::Gate(1).IsFull(); }, 12s));
+
+    park.Restart();
+    EXPECT_TRUE(EntrancePark::Queue().IsSecondGateOpen());
+    EXPECT_FALSE(park.Find("SecondGateZone").IsActiveInHierarchy());
+}
+
+TEST(Counter, SurvivesDamagedRecords) {
+    const std::function<void(TicketCounterData&)> damages[]{
+        [](TicketCounterData& saved) { saved.activeCounter = -3; },
+        [](TicketCounterData& saved) { saved.activeCounter = INT_MAX; },
+        [](TicketCounterData& saved) { saved.ticketSystems.clear(); },
+        [](TicketCounterData& saved) { saved.ticketSystems[0].ticketGateData.clear(); },
+        [](TicketCounterData& saved) { saved.ticketSystems[0].ticketGateData.resize(5); },
+    };
+    for (const auto& damage : damages) {
+        for (const bool built : {false, true}) {
+            const auto edit = [&](ScriptableManager& stores) {
+                damage(stores.ticketCounterSO->ticketCounterData);
+            };
+            TestPark park({.plot = AreaStateType::RideConstructed, .counter = built, .edit = edit});
+            park.StandAt(layout::kCounterBuildZone, 1s);
+            EXPECT_LE(FindAll<TicketCounterController>().size(), built ? 1u : 0u);
+        }
+    }
+}
+
+TEST(Gates, AdmitUntilTheParkIsFullAndBookEachFeeASecondLater) {
+    EntrancePark park;
+    VisitorAgent* first = park.NextAdmitted();
+    ASSERT_TRUE(first);
+    park.Run(0.9s);
+    EXPECT_EQ(park.Pile().TotalAmount(), 0);
+    park.Run(0.2s);
+    EXPECT_EQ(park.Pile().TotalAmount(), SavedCounter().parkEntryFee);
+
+    park.Run(60s);
+    EXPECT_EQ(park.VisitorsInside(), 5);
+    EXPECT_EQ(park.Pile().TotalAmount(), 5 * SavedCounter().parkEntryFee);
+
+    first->ExitPark();
+    first->ExitPark();
+    park.Run(30s);
+    EXPECT_EQ(park.VisitorsInside(), 5);
+    EXPECT_EQ(park.Pile().TotalAmount(), 6 * SavedCounter().parkEntryFee);
+}
+
+TEST(Gates, BothHeadsTurnSadAtAFullParkAndTakeTurnsOnceThereIsRoom) {
+    EntrancePark park(Open::BothGates);
+    park.Queue().vipEnabled = false;
+    park.Capacity().maxCapacity = 0;
+    park.Run(15s);
+    VisitorAgent* heads[]{park.Gate(0).Head(), park.Gate(1).Head()};
+    for (VisitorAgent* head : heads) EXPECT_TRUE(head->sadEmoji->IsActive());
+
+    park.Capacity().maxCapacity = 2;
+    park.Step();
+    for (VisitorAgent* head : heads) EXPECT_FALSE(head->sadEmoji->IsActive());
+    const VisitorAgent* first = park.NextAdmitted();
+    EXPECT_EQ(park.Capacity().current, 1) << "Both dials ran out in this frame, but only one may enter in it";
+    EXPECT_EQ(park.NextAdmitted(0.1s), first == heads[0] ? heads[1] : heads[0]);
+}
+
+TEST(Gates, HurryWhileThePlayerStandsWavingBehindTheDesk) {
+    EntrancePark park;
+    park.Capacity().maxCapacity = 100;
+    const Animator& player = *park.Player().GetNode().GetInChildren<Animator>();
+    const float normal = SavedCounter().entrySpeed;
+
+    park.StandIn(park.Find("SpeedZone"));
+    EXPECT_NEAR(SecondsOnNextDial(park), 2 * 2 / normal, 0.05);
+    EXPECT_EQ(player.CurrentState(1), "UpperBody.PlayerWave");
+
+    park.StandAt(layout::kPlayerStart);
+    EXPECT_NEAR(SecondsOnNextDial(park), normal, 0.05);
+    EXPECT_EQ(player.CurrentState(1), "UpperBody.Empty");
+
+    park.StandIn(park.Find("SpeedZone"));
+    for (const float entrySpeed : {1.0f, 0.0f, -4.0f}) {
+        SavedCounter().entrySpeed = entrySpeed;
+        park.Queue().SetSpeed();
+        EXPECT_LT(SecondsOnNextDial(park), 1.05) << "The boost held up a dial of " << entrySpeed;
+    }
+}
+
+TEST(Gates, TheTurnstileSwingsForWhoeverIsAdmittedAndNotBefore) {
+    EntrancePark park(Open::OneGate, {.plot = AreaStateType::RideConstructed});
+    const Node& arm = *park.Find("GateA").Find("Turnstile");
+    const auto angle = [&arm] { return AngleBetween(arm.LocalRotation(), kNoRotation); };
+    ASSERT_TRUE(park.RunUntil([&] { return angle() > 89; }));
+    EXPECT_EQ(park.Capacity().current, 1);
+    park.Run(3s);
+    EXPECT_EQ(angle(), 0);
+}
+
+}  // namespace
+}  // namespace fairgrove
