@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace fairgrove {
+
+class CanvasGroup;
+class Text;
+
+/// Pops up on its node to tell the player which level something asks for.
+class LevelNotice : public Component {
+public:
+    Text* lockText = nullptr;
+    float showDur = 0.25f, holdDur = 1.5f, hideDur = 0.2f;  ///< Seconds.
+
+    void Show(int level);
+    void Hide();
+
+private:
+    void OnCreate() override;
+
+    CanvasGroup* lockGroup = nullptr;
+    Tween _lockSeq;
+    double _nextLockToastAt = 0;
+};
+
+}  // namespace fairgrove
