@@ -6,6 +6,7 @@
 #include "content/scenes/Machines.h"
 #include "content/scenes/Monetisation.h"
 #include "content/scenes/Park.h"
+#include "content/scenes/Player.h"
 #include "content/scenes/Sounds.h"
 #include "content/scenes/Stores.h"
 #include "content/screens/Kit.h"
@@ -52,6 +53,7 @@ void GameScene(Node& root) {
     AddLandscape(park);
 
     // The player, then the interface, then the cameras: the parts below lean on all three.
+    AddPlayer(park);
     AddInterface(park);
 
     // The things to do in the park, each of which notes where its tasks are.
