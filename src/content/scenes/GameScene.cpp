@@ -7,6 +7,7 @@
 #include "content/scenes/Monetisation.h"
 #include "content/scenes/Park.h"
 #include "content/scenes/Player.h"
+#include "content/scenes/Progression.h"
 #include "content/scenes/Sounds.h"
 #include "content/scenes/Stores.h"
 #include "content/screens/Kit.h"
@@ -61,6 +62,7 @@ void GameScene(Node& root) {
     AddMachines(park);
 
     // The tasks and windows that lead to them.
+    AddProgression(park);
 
     // Last, because an advert covers everything else.
     AddMonetisation(park);

@@ -1,5 +1,6 @@
 #include "content/screens/ShopScreen.h"
 
+#include "content/screens/Balance.h"
 #include "content/screens/Icons.h"
 #include "content/screens/Kit.h"
 #include "engine/core/Strings.h"
@@ -69,12 +70,6 @@ void AddPack(Node& grid, const char* productId, Bundle bundle, int heap) {
     pack.buttonTranform = &button.GetNode();
     pack.data = {bundle};
     button.onClick.Add(&pack, [&pack] { pack.Buy(); });
-}
-
-Text& AddBalance(Node& row, ResourceType type) {
-    Node& pill = Patch(row, Sized(280, 76), palette::ink).GetNode();
-    Icon(pill, At(kLeft, {-6, 0}, {88, 88}), IconOf(type));
-    return Label(pill, Fill({90, 24, 0, 0}), "0", Outlined(44));
 }
 
 void AddSections(ShopPanelUI& shop, DailyCashGemOffers& daily) {

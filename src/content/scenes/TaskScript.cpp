@@ -1,0 +1,60 @@
+#include "content/scenes/TaskScript.h"
+
+#include "game/progression/tasks/TaskIds.h"
+
+namespace fairgrove {
+namespace {
+
+using namespace TaskIds;
+
+constexpr TaskScript kScripts[] = {
+    {DemolishBoatRideArea, "hammer", "Welcome! Stand still by the wreck to smash it."},
+    {BuildBoatRide, "boat", "Stand on the square to build your first ride."},
+    {BuildTicketingCounter, "gate", "Guests need a way in. Build the counter here!"},
+    {Invite2Visitors, "visitor", "Stand here to hurry the queue along."},
+    {TakeVisitorsToBoatRide, "board", "Stand here to put riders aboard."},
+    {Collect10Wood, "wood", "Stop by a tree to chop it. They grow back!"},
+    {UpgradeBoatRide, "boat", "More seats, more coins. Pick up your cash first!"},
+    {UpgradePlayer, "upgrade", "Your turn! Tap the orange arrow button."},
+    {DemolishRollerCoasterArea, "hammer", "A coaster once ran here. Clear it out!"},
+    {BuildRollerCoaster, "coaster", "Every great park needs a roller coaster."},
+    {UpgradeRollerCoasterArea, "coaster", "What a queue! Add some cars."},
+    {UnlockBoatRideHelper, "helper", "An operator runs the boat while you are away."},
+    {DemolishBalloonStand, "hammer", "This old stand has gone flat. Knock it down!"},
+    {BuildBalloonStand, "balloon", "Nobody can say no to a balloon."},
+    {UpgradeBalloonStand, "balloon", "Fancier balloons fetch a better price."},
+    {UnlockElectronicsConvertor, "convert", "Big rides need electronics. Make them here!"},
+    {Convert1Electronics, "electronics", "Feed in metal, then collect at the table."},
+    {DemolishFerrisWheel, "hammer", "The old wheel has had its last turn."},
+    {BuildFerrisWheel, "ferris", "Think of the view from the top!"},
+    {UpgradeFerrisWheel, "ferris", "There is room for more gondolas."},
+    {DemolishIceCreamStand, "hammer", "This one melted long ago. Clear it!"},
+    {BuildIceCreamStand, "icecream", "A sunny day calls for ice cream."},
+    {UpgradeTicketingCounter, "gate", "Two gates let in twice the guests."},
+    {UnlockNutsBoltsConvertor, "convert", "Bumper cars take a lot of nuts and bolts."},
+    {Convert1NutsBolts, "nuts", "Metal goes in, nuts and bolts come out."},
+    {DemolishBumperCars, "hammer", "One bump too many! Clear the rink."},
+    {BuildBumperCars, "bumper", "Here, crashing is the whole idea."},
+    {DemolishPopCornStand, "hammer", "This stand has lost its pop."},
+    {BuildPopCorn, "popcorn", "I can smell the butter already."},
+    {UnlockWoodenTokensConvertor, "convert", "This mill turns wood into arcade tokens."},
+    {Convert20WoodenTokens, "token", "Bring plenty of wood. We need 20 tokens!"},
+    {UnlockTicketingArcadeMachine, "arcade", "Now for somewhere to spend those tokens."},
+    {Get1Ticket, "ticket", "Load tokens, let a guest play, take the ticket."},
+    {DemolishMerryGoRound, "hammer", "The very last wreck. Give it your best!"},
+    {BuildMerryGoRound, "carousel", "Bring the painted horses home."},
+    {FullyUpgradeBoatRide, "boat", "Let's make the boat the pride of the fleet."},
+    {FullyUpgradeRollerCoaster, "coaster", "A longer train means louder screams!"},
+    {FullyUpgradeBalloonStand, "balloon", "Only the finest balloons will do."},
+    {FullyUpgradeFerrisWheel, "ferris", "Hang a gondola on every spoke."},
+    {FullyUpgradeIceCreamStand, "icecream", "Extra scoops, extra sprinkles!"},
+    {FullyUpgradeBumperCars, "bumper", "Fill the rink with cars."},
+    {FullyUpgradePopCornStand, "popcorn", "We need bigger buckets!"},
+    {FullyUpgradeMerryGoRound, "carousel", "One last job, and Fairgrove is complete!"},
+};
+
+}  // namespace
+
+std::span<const TaskScript> TaskScripts() { return kScripts; }
+
+}  // namespace fairgrove

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace fairgrove {
+
+class Node;
+
+void AddLevelUpScreen(Node& windows);
+
+}  // namespace fairgrove

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace fairgrove {
+
+class Node;
+
+void AddUpgradeScreen(Node& windows);
+
+}  // namespace fairgrove
