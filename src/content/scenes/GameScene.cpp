@@ -1,5 +1,6 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/scenes/Cameras.h"
 #include "content/scenes/Entrance.h"
 #include "content/scenes/Interface.h"
 #include "content/scenes/Landscape.h"
@@ -7,6 +8,7 @@
 #include "content/scenes/Monetisation.h"
 #include "content/scenes/Park.h"
 #include "content/scenes/Player.h"
+#include "content/scenes/Plots.h"
 #include "content/scenes/Progression.h"
 #include "content/scenes/Sounds.h"
 #include "content/scenes/Stores.h"
@@ -56,8 +58,10 @@ void GameScene(Node& root) {
     // The player, then the interface, then the cameras: the parts below lean on all three.
     AddPlayer(park);
     AddInterface(park);
+    AddCameras(park);
 
     // The things to do in the park, each of which notes where its tasks are.
+    AddPlots(park);
     AddEntrance(park);
     AddMachines(park);
 
