@@ -31,20 +31,43 @@ struct Yard {
     Vec3 Origin() const { return {ground.Center().x, 0, ground.max.y}; }
 };
 
-constexpr Yard kElectronics{"Metal_To_Electronics", layout::kElectronicsYard, ResourceType::Metal,
-    ResourceType::Electronics, palette::teal, BuildElectronicsMachine, TaskIds::UnlockElectronicsConvertor,
-    TaskIds::Convert1Electronics};
-constexpr Yard kNutsAndBolts{"Metal_To_NutsBolts", layout::kNutsAndBoltsYard, ResourceType::Metal,
-    ResourceType::NutsAndBolts, palette::orange, BuildNutsAndBoltsMachine, TaskIds::UnlockNutsBoltsConvertor,
-    TaskIds::Convert1NutsBolts};
-constexpr Yard kTokens{"Wood_To_Token", layout::kTokensYard, ResourceType::Wood, ResourceType::Tokens,
-    palette::purple, BuildTokensMachine, TaskIds::UnlockWoodenTokensConvertor, TaskIds::Convert20WoodenTokens};
-constexpr Yard kArcade{"Token_To_Ticket", layout::kArcadeYard, ResourceType::Tokens, ResourceType::Tickets,
-    palette::pink, BuildArcadeMachine, TaskIds::UnlockTicketingArcadeMachine, TaskIds::Get1Ticket};
+constexpr Yard kElectronics{"Metal_To_Electronics",
+                            layout::kElectronicsYard,
+                            ResourceType::Metal,
+                            ResourceType::Electronics,
+                            palette::teal,
+                            BuildElectronicsMachine,
+                            TaskIds::UnlockElectronicsConvertor,
+                            TaskIds::Convert1Electronics};
+constexpr Yard kNutsAndBolts{"Metal_To_NutsBolts",
+                             layout::kNutsAndBoltsYard,
+                             ResourceType::Metal,
+                             ResourceType::NutsAndBolts,
+                             palette::orange,
+                             BuildNutsAndBoltsMachine,
+                             TaskIds::UnlockNutsBoltsConvertor,
+                             TaskIds::Convert1NutsBolts};
+constexpr Yard kTokens{"Wood_To_Token",
+                       layout::kTokensYard,
+                       ResourceType::Wood,
+                       ResourceType::Tokens,
+                       palette::purple,
+                       BuildTokensMachine,
+                       TaskIds::UnlockWoodenTokensConvertor,
+                       TaskIds::Convert20WoodenTokens};
+constexpr Yard kArcade{"Token_To_Ticket",
+                       layout::kArcadeYard,
+                       ResourceType::Tokens,
+                       ResourceType::Tickets,
+                       palette::pink,
+                       BuildArcadeMachine,
+                       TaskIds::UnlockTicketingArcadeMachine,
+                       TaskIds::Get1Ticket};
 
-// From a yard's origin. The machine is paid for where it is fed afterwards.
-constexpr Vec3 kBody{-1.1f, 0, -1.6f}, kTable{2.65f, 0, -1.8f};
-constexpr Vec3 kInputZone{-1.9f, 0, -4.5f}, kOutputZone{2.65f, 0, -4.5f};
+// From a yard's origin. The machine stands well forward, so as not to hide the zones of the plot behind it,
+// and is paid for where it is fed afterwards.
+constexpr Vec3 kBody{-1.1f, 0, -2.8f}, kTable{2.65f, 0, -3};
+constexpr Vec3 kInputZone{-1.9f, 0, -5.65f}, kOutputZone{2.65f, 0, -5.65f};
 
 Template Product(ResourceType type) {
     return [mesh = ProductModel(type).Bake()](Node& root) {
@@ -65,7 +88,8 @@ void SetTable(Node& node, OutputTable& table, Color color) {
     node.Add<MeshRenderer>(OutputTableModel(color));
     table.cellSize = {0.78f, 0.78f};
     table.layerHeight = 0.24f;
-    table.outputOrigin = &node.AddChild("Origin", {-table.cellSize.x / 2, kOutputTableSize.y, -table.cellSize.y / 2});
+    table.outputOrigin =
+        &node.AddChild("Origin", {-table.cellSize.x / 2, kOutputTableSize.y, -table.cellSize.y / 2});
     Node& label = kit::WorldPanel(node, "Overflow", {0, 2.2f, 0.4f}, {200, 70});
     table.overflowText = &kit::Label(label, kit::Fill(), "", kit::Outlined(56));
     table.overflowText->GetNode().SetActive(false);
@@ -94,7 +118,8 @@ Kind& AddMachine(Park& park, const Yard& yard) {
     machine.requireResource = yard.input;
     machine.convertedResource = yard.output;
     machine.anim = &yard.build(AddSolid(ground, root, "Body", kBody, kMachineFootprint));
-    SetTable(AddSolid(ground, root, "Table", kTable, {kOutputTableSize.x, kOutputTableSize.z}), machine.table, yard.color);
+    SetTable(AddSolid(ground, root, "Table", kTable, {kOutputTableSize.x, kOutputTableSize.z}), machine.table,
+             yard.color);
     AddZones(machine, yard);
     machine.uiConverterController = &AddMachinePanel(root, kInputZone, yard.input, yard.output);
 

@@ -77,8 +77,8 @@ inline constexpr Rect kCoasterField{{-33, 39}, {-12.5f, 55}};
 // Yards: each holds a machine along its north side, with its zones in front.
 inline constexpr Rect kElectronicsYard{{3, 31.5f}, {12, 38.5f}};
 inline constexpr Rect kNutsAndBoltsYard{{-12, 48}, {-3, 55}};
-inline constexpr Rect kArcadeYard{{-2, 78}, {11, 86.5f}};
-inline constexpr Rect kTokensYard{{12, 79}, {21, 86}};
+inline constexpr Rect kArcadeYard{{-2, 78}, {7.5f, 87}};
+inline constexpr Rect kTokensYard{{8.5f, 80}, {17.5f, 87}};
 
 inline constexpr Rect kFirstNodes{{4, 7}, {16, 17}};
 inline constexpr Rect kGrove{{20, 12}, {33, 34}};

@@ -12,7 +12,7 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 kPanelSize{600, 420};
-constexpr Vec3 kAboveZone{0, 3.9f, 3};
+constexpr Vec3 kAboveZone{0, 3.75f, 2.85f};
 
 Text& AddAmount(Node& parent, Place place, ResourceType type) {
     Node& chip = Patch(parent, place, palette::sand.Lighter(0.45f), 30).GetNode();
@@ -32,7 +32,7 @@ void AddOffer(Node& root, UIConverterController& panel, ResourceType input, Reso
     const bool isArcade = output == ResourceType::Tickets;
     Node& card = *(panel.infoParent = &Card(root, Fill()).GetNode());
     panel.fromText = &AddAmount(card, At(kTopLeft, {26, -26}, {236, 100}), input);
-    Label(card, At(kTop, {0, -26}, {70, 100}), "→", Plain(58));
+    Icon(card, At(kTop, {0, -46}, {60, 60}), "chevron").color = palette::slate;
     panel.ToText = &AddAmount(card, At(kTopRight, {-26, -26}, {236, 100}), output);
     panel.metalSlider = &AddSlider(root, At(kTop, {0, -128}, {kPanelSize.x, 130}));
 
@@ -56,21 +56,23 @@ void AddCountdown(Node& root, UIConverterController& panel, ResourceType output)
 }
 
 void AddFinishButtons(Node& root, UIConverterController& panel) {
-    Node& holder = *(panel.timerReduceHolder = &Group(root, "Finish", At(kTop, {0, -120}, {540, 130})));
-    panel.freeReduceButton = &TextButton(holder, "FinishFree", Sized(440, 130), "Finish FREE", palette::go, "speed");
-    Node& paid = *(panel.speedReduceButton = &Row(holder, "Paid", Fill(), 16));
-    const std::string gems = "Skip " + std::to_string(UIConverterController::kGemsToFinish);
-    TextButton(paid, "FinishGems", Sized(262, 130), gems, palette::teal, "gem").onClick.Add(&panel, [&panel] {
-        panel.OnGemButtonClick();
-    });
-    TextButton(paid, "FinishAd", Sized(262, 130), "Skip", palette::yellow, "ad").onClick.Add(&panel, [&panel] {
-        panel.OnWatchVideo();
-    });
+    Node& holder =
+        *(panel.timerReduceHolder = &Group(root, "Finish", At(kTop, {0, -120}, {kPanelSize.x, 130})));
+    panel.freeReduceButton =
+        &TextButton(holder, "FinishFree", Sized(440, 130), "Finish FREE", palette::go, "speed");
+    Node& paid = *(panel.speedReduceButton = &Row(holder, "Paid", Fill(), 10));
+    Label(paid, Sized(150, 110), "Finish now", Wrapped(Outlined(42)));
+    const std::string price = std::to_string(UIConverterController::kGemsToFinish);
+    Button& gems = TextButton(paid, "FinishGems", Sized(180, 130), price, palette::go, "gem");
+    gems.onClick.Add(&panel, [&panel] { panel.OnGemButtonClick(); });
+    Button& advert = TextButton(paid, "FinishAd", Sized(245, 130), "FREE", palette::yellow, "ad");
+    advert.onClick.Add(&panel, [&panel] { panel.OnWatchVideo(); });
 }
 
 }  // namespace
 
-UIConverterController& AddMachinePanel(Node& parent, Vec3 inputZone, ResourceType input, ResourceType output) {
+UIConverterController& AddMachinePanel(Node& parent, Vec3 inputZone, ResourceType input,
+                                       ResourceType output) {
     Node& root = WorldPanel(parent, "Panel", inputZone + kAboveZone, kPanelSize);
     root.Get<Canvas>()->sortOrder = 1;
     auto& panel = root.Add<UIConverterController>();

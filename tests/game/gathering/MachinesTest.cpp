@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/entrance/visitors/VisitorAgent.h"
 #include "game/entrance/visitors/VisitorPool.h"
+#include "game/foundation/hud/GamePlayUI.h"
 #include "game/gathering/converters/ArcadeMachineController.h"
 #include "game/gathering/converters/ResourceConverterMachine.h"
 #include "game/gathering/converters/UIConverterController.h"
@@ -46,8 +47,12 @@ public:
     Node& Part(const char* id, const char* name) const { return *Find(id).Find(name); }
     bool IsAnimated(const char* id) const { return Get(id).anim->CurrentState() == "Working"; }
 
-    /// Long enough for the camera to get there.
-    void Open(const char* id) { StandIn(Part(id, "InputZone"), 2s); }
+    /// Waits out the request for a rating, which would take the taps.
+    void Open(const char* id) {
+        StandIn(Part(id, "InputZone"), 11s);
+        GamePlayUI::ReturnToPlay();
+        Run(1s);
+    }
     /// Returns what it added to the wallet.
     int Collect(const char* id) {
         const int before = Balance(Get(id).ConvertedResource());
