@@ -13,7 +13,7 @@ using enum ResourceType;
 
 namespace {
 
-constexpr Color kPillColor = palette::ink.WithAlpha(0.84f);
+constexpr Color kPillColor = palette::ink.WithAlpha(0.94f);
 constexpr float kMargin = 28;
 constexpr float kAboveBanner = 136;
 constexpr Vec2 kButtonSize{150, 150};
