@@ -25,12 +25,10 @@
 namespace fairgrove {
 namespace {
 
-/// South of the place and on the side away from the avenue, where the bubble is in view but covers neither
-/// the place nor the way to it.
-Vec3 GuideSpot(Vec3 place) { return place + Vec3(place.x < 0 ? -3.3f : 3.3f, 0, -1.7f); }
+Vec3 GuideSpot(Vec3 place, Vec2 offset) { return place + Vec3(place.x < 0 ? offset.x : -offset.x, 0, offset.y); }
 
 void AddSpeech(NPCTaskSystem& guide, Node& points, std::string_view entry, Vec3 spot, std::string speech) {
-    Node& point = points.AddChild("GuideSpot", spot).SetLocalRotation(Euler(0, spot.x < 0 ? 160 : 200, 0));
+    Node& point = points.AddChild("GuideSpot", spot).SetLocalRotation(Euler(0, 180, 0));
     guide.tasks.push_back({std::string(entry), &point, std::move(speech)});
 }
 
@@ -41,13 +39,13 @@ void AddTaskPoints(Park& park, TaskUIController& card, NPCTaskSystem& guide) {
     places[std::string(TaskIds::UpgradePlayer)] = placeOf(TaskIds::UpgradeBoatRide);
 
     Node& points = park.world.AddChild("TaskPoints");
-    for (const auto& [id, icon, speech] : TaskScripts()) {
+    for (const auto& [id, icon, speech, guideAt] : TaskScripts()) {
         const bool pan = id != TaskIds::UpgradePlayer && id != TaskIds::Invite2Visitors;
         card.taskSprites.push_back({std::string(id), Sprite::Icon(icon)});
         card.SetTaskPoint(id, &points.AddChild(std::string(id), placeOf(id)), pan);
-        AddSpeech(guide, points, id, GuideSpot(placeOf(id)), speech);
+        AddSpeech(guide, points, id, GuideSpot(placeOf(id), guideAt), speech);
     }
-    AddSpeech(guide, points, NPCTaskSystem::kAfterBoatRideBuild, GuideSpot(placeOf(TaskIds::BuildBoatRide)),
+    AddSpeech(guide, points, NPCTaskSystem::kAfterBoatRideBuild, GuideSpot(placeOf(TaskIds::BuildBoatRide), TaskScript().guideAt),
               "What a beauty! Now we need some guests.");
     Node& arrivals =
         points.AddChild("Arrivals", glm::mix(layout::kTicketCounter, layout::kVisitorSpawn, 0.5f));
@@ -61,7 +59,7 @@ void AddTasks(Park& park) {
     park.installer.taskManager = &node.Add<TaskManager>();
     park.installer.npcSystem = &guide;
     park.installer.pathDrawer = &AddGuideLine(park.world);
-    park.cameraManager->taskSystem = &AddTaskCard(*park.hud->GetNode().Find("SafeArea"), card);
+    park.cameraManager->taskSystem = &AddTaskCard(*park.hud->dailyMission->Parent(), card);
     AddGuideFigure(park.world, guide);
     AddTaskPoints(park, card, guide);
 }
