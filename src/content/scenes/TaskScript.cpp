@@ -11,11 +11,11 @@ using namespace TaskIds;
 constexpr Vec2 kFarSide{-3.1f, -1.7f};
 
 constexpr TaskScript kScripts[] = {
-    {DemolishBoatRideArea, "hammer", "Welcome! Stand still by the wreck to smash it."},
+    {DemolishBoatRideArea, "hammer", "Welcome! Stand still by the wreck to smash it.", {4.4f, -1.7f}},
     {BuildBoatRide, "boat", "Stand on the square to build your first ride."},
     {BuildTicketingCounter, "gate", "Guests need a way in. Build the counter here!", kFarSide},
-    {Invite2Visitors, "visitor", "Stand here to hurry the queue along.", {-3.3f, 3}},
-    {TakeVisitorsToBoatRide, "board", "Stand here to put riders aboard."},
+    {Invite2Visitors, "visitor", "Stand on the lightning bolt to hurry the queue.", {-3.3f, 3}},
+    {TakeVisitorsToBoatRide, "board", "Stand on the blue square to put riders aboard."},
     {Collect10Wood, "wood", "Stop by a tree to chop it. They grow back!"},
     {UpgradeBoatRide, "boat", "More seats, more coins. Pick up your cash first!", kFarSide},
     {UpgradePlayer, "upgrade", "Your turn! Tap the orange arrow button.", kFarSide},
