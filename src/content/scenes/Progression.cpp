@@ -25,7 +25,9 @@
 namespace fairgrove {
 namespace {
 
-Vec3 GuideSpot(Vec3 place, Vec2 offset) { return place + Vec3(place.x < 0 ? offset.x : -offset.x, 0, offset.y); }
+Vec3 GuideSpot(Vec3 place, Vec2 offset) {
+    return place + Vec3(place.x < 0 ? offset.x : -offset.x, 0, offset.y);
+}
 
 void AddSpeech(NPCTaskSystem& guide, Node& points, std::string_view entry, Vec3 spot, std::string speech) {
     Node& point = points.AddChild("GuideSpot", spot).SetLocalRotation(Euler(0, 180, 0));
@@ -35,7 +37,8 @@ void AddSpeech(NPCTaskSystem& guide, Node& points, std::string_view entry, Vec3 
 void AddTaskPoints(Park& park, TaskUIController& card, NPCTaskSystem& guide) {
     auto& places = park.taskPlaces;
     const auto placeOf = [&places](std::string_view task) { return places[std::string(task)]; };
-    // That one is done in a window, so the guide stays where the task before it left the player.
+    places.try_emplace(std::string(TaskIds::Collect10Wood), OnGround(layout::kFirstNodes.Center()));
+    // Upgrades are bought in a window, so the guide stays where the task before it left the player.
     places[std::string(TaskIds::UpgradePlayer)] = placeOf(TaskIds::UpgradeBoatRide);
 
     Node& points = park.world.AddChild("TaskPoints");
@@ -45,7 +48,8 @@ void AddTaskPoints(Park& park, TaskUIController& card, NPCTaskSystem& guide) {
         card.SetTaskPoint(id, &points.AddChild(std::string(id), placeOf(id)), pan);
         AddSpeech(guide, points, id, GuideSpot(placeOf(id), guideAt), speech);
     }
-    AddSpeech(guide, points, NPCTaskSystem::kAfterBoatRideBuild, GuideSpot(placeOf(TaskIds::BuildBoatRide), TaskScript().guideAt),
+    AddSpeech(guide, points, NPCTaskSystem::kAfterBoatRideBuild,
+              GuideSpot(placeOf(TaskIds::BuildBoatRide), TaskScript().guideAt),
               "What a beauty! Now we need some guests.");
     Node& arrivals =
         points.AddChild("Arrivals", glm::mix(layout::kTicketCounter, layout::kVisitorSpawn, 0.5f));
