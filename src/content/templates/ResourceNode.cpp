@@ -1,0 +1,55 @@
+#include "content/templates/ResourceNode.h"
+
+#include "content/models/Palette.h"
+#include "content/models/ResourceModels.h"
+#include "content/templates/HitTargetParts.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/Collider.h"
+#include "game/gathering/nodes/HitReaction.h"
+
+namespace fairgrove {
+namespace {
+
+constexpr float kScales[] = {0.78f, 1, 1.22f};
+constexpr Color kLeaves[] = {palette::leaf.Lighter(0.12f), palette::leaf, palette::leaf.Darker(0.12f)};
+
+/// A gatherer stops 1.3 m from the middle: that has to be in touch with the trigger and clear of the core.
+constexpr float kTriggerRadius = 1.2f, kTrunkRadius = 0.32f, kRockRadius = 0.58f;
+constexpr Vec3 kWaistHigh{0, 0.8f, 0};
+
+HitTargetLook LookOf(bool tree, ItemSize size) {
+    const Color leaves = kLeaves[static_cast<int>(size)];
+    if (tree) return {RoundTreeStages(leaves), kRoundTreeHeight, {leaves, leaves.Lighter(0.25f), palette::wood}};
+    return {RockPileStages(), kRockPileHeight + 0.6f, {palette::stone, palette::slate, palette::sky}};
+}
+
+}  // namespace
+
+HittableObject& AddResourceNode(Node& parent, Vec3 position, ResourceType type, ItemSize size, int level) {
+    const bool tree = type == ResourceType::Wood;
+    const float scale = kScales[static_cast<int>(size)];
+    Node& root = parent.AddChild(tree ? "Tree" : "Rocks", position);
+
+    auto& node = root.Add<HittableObject>();
+    node.objectType = type;
+    node.resourceType = tree ? CollectibleKind::Wood : CollectibleKind::Metal;
+    node.size = size;
+    node.requiredPlayerLevel = level;
+    node.trigger = &root.Add<Collider>(SphereShape{kTriggerRadius, kWaistHigh}, Collider::Kind::Trigger);
+    node.core = &root.AddChild("Core").Add<Collider>(SphereShape{(tree ? kTrunkRadius : kRockRadius) * scale, kWaistHigh});
+
+    HitTargetLook look = LookOf(tree, size);
+    look.height *= scale;
+    AddHitTargetParts(node, look);
+    node.body->endsWithPunch = true;
+    // No two stand quite alike, and each keeps its best side to the camera.
+    const Quat turn = Euler(0, 40 * std::sin(position.x * 7 + position.z * 3), 0);
+    node.body->GetNode().SetLocalScale(scale).SetLocalRotation(turn);
+
+    MeshRenderer& spot = AddModel(root, "Spot", (tree ? TreeStump() : Gravel()).Scaled({scale, 1, scale}).Turned(turn));
+    spot.isStatic = true;
+    spot.castsShadow = false;
+    return node;
+}
+
+}  // namespace fairgrove
