@@ -2,6 +2,7 @@
 
 #include "content/scenes/Cameras.h"
 #include "content/scenes/Entrance.h"
+#include "content/scenes/Gathering.h"
 #include "content/scenes/Interface.h"
 #include "content/scenes/Landscape.h"
 #include "content/scenes/Machines.h"
@@ -63,6 +64,7 @@ void GameScene(Node& root) {
     // The things to do in the park, each of which notes where its tasks are.
     AddPlots(park);
     AddEntrance(park);
+    AddGathering(park);
     AddMachines(park);
 
     // The tasks and windows that lead to them.
