@@ -26,8 +26,8 @@ Model Boulder(float radius, unsigned seed, Color color) {
 /// A bright bar of metal that sticks out of the stone.
 Model Ore(Vec3 foot, Vec3 lean, float length) {
     return Model()
-        .Add(Cylinder(0.15f, length, 5), palette::sky)
-        .AddGlowing(Cone(0.15f, 0.16f, 5).At(0, length, 0), kWhite)
+        .Add(Cylinder(0.17f, length + 0.14f, 5), palette::water.Lighter(0.45f))
+        .AddGlowing(Cone(0.17f, 0.2f, 5).At(0, length + 0.14f, 0), kWhite)
         .Turned(Euler(lean))
         .At(foot);
 }

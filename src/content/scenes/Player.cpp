@@ -67,8 +67,9 @@ Node& AddSwingEffect(Node& hand) {
 
 void AddPlayer(Park& park) {
     Node& character = park.world.AddChild("Player", layout::kPlayerStart);
+    character.tag = tags::player;
     character.SetLocalRotation(Euler(0, 180, 0));
-    const Figure figure = AddWorker(character, PlayerLook(), tags::player, Rigidbody::Kind::Walker);
+    const Figure figure = AddWorker(character, PlayerLook(), Rigidbody::Kind::Walker);
     AnimateAsPlayer(figure.animator);
 
     auto& player = character.Add<PlayerController>();

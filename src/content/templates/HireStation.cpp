@@ -27,11 +27,11 @@ constexpr Vec3 kHut{0, 0, 2.4f};
 constexpr Vec3 kZone{-1.3f, 0, -2.4f};
 constexpr Vec3 kHomes[] = {{-0.2f, 0, -0.1f}, {0.9f, 0, -0.3f}, {2, 0, -0.1f}};
 constexpr CollectibleKind kTrades[] = {CollectibleKind::Wood, CollectibleKind::All, CollectibleKind::Metal};
-constexpr Vec2 kButton{230, 130};
+constexpr Vec2 kButton{205, 130};
 
 HelperAgent& AddGatherer(Node& home) {
     Node& character = home.AddChild("Gatherer");
-    const Figure figure = AddWorker(character, GathererLook(), tags::helper, Rigidbody::Kind::Kinematic);
+    const Figure figure = AddWorker(character, GathererLook(), Rigidbody::Kind::Kinematic);
     AnimateAsGatherer(figure.animator);
     character.Add<NavMeshAgent>();
     auto& gatherer = character.Add<HelperAgent>();
@@ -63,13 +63,13 @@ void AddPaidChoices(Node& row, ResourceHelperHanlder& station) {
 }
 
 void AddPopup(ResourceHelperHanlder& station) {
-    Node& panel = WorldPanel(station.GetNode(), "Panel", {0, 3.2f, 2.6f}, {770, 290});
+    Node& panel = WorldPanel(station.GetNode(), "Panel", {-0.55f, 3.2f, 2.6f}, {685, 290});
     panel.Get<Canvas>()->sortOrder = 1;
     station.canvasObj = &Group(panel, "Popup").SetLocalScale(0);
 
     Node& card = Card(*station.canvasObj, Fill()).GetNode();
-    Label(card, At(kTop, {0, -28}, {710, 80}), "Hire 3 gatherers for 2 minutes", Plain(44));
-    Node& row = Row(card, "Buttons", At(kBottom, {0, 26}, {730, kButton.y}), 10);
+    Label(card, At(kTop, {0, -28}, {630, 80}), "Hire 3 gatherers for 2 minutes", Plain(40));
+    Node& row = Row(card, "Buttons", At(kBottom, {0, 26}, {650, kButton.y}), 10);
     WorldAdButton(row, Sized(kButton.x, kButton.y));
     AddPaidChoices(row, station);
     station.canvasButtonsHolder = &card;

@@ -6,8 +6,7 @@
 
 namespace fairgrove {
 
-Figure AddWorker(Node& character, const Look& look, const char* tag, Rigidbody::Kind body) {
-    character.tag = tag;
+Figure AddWorker(Node& character, const Look& look, Rigidbody::Kind body) {
     character.Add<Rigidbody>(body);
     character.Add<Collider>(CapsuleShape{});
     return AddFigure(character, look);

@@ -6,7 +6,7 @@
 namespace fairgrove {
 
 /// A figure with a body that triggers notice: the player or a gatherer.
-Figure AddWorker(Node& character, const Look& look, const char* tag, Rigidbody::Kind body);
+Figure AddWorker(Node& character, const Look& look, Rigidbody::Kind body);
 
 /// Puts the hammer of that level in its hand, hidden.
 Node& AddHammer(const Figure& figure, int level);

@@ -1,0 +1,224 @@
+#include <gmock/gmock.h>
+
+#include "content/scenes/ParkLayout.h"
+#include "content/templates/Gem.h"
+#include "content/templates/ResourceNode.h"
+#include "engine/core/Input.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Text.h"
+#include "game/gathering/helpers/HelperAgent.h"
+#include "game/gathering/nodes/HitReaction.h"
+#include "game/gathering/nodes/LevelNotice.h"
+#include "game/gathering/player/PlayerController.h"
+#include "game/gathering/wrecks/DestructibleParent.h"
+#include "game/gathering/wrecks/DestructiblePart.h"
+#include "game/progression/tasks/TaskIds.h"
+#include "support/TestPark.h"
+
+namespace fairgrove {
+namespace {
+
+using enum ResourceType;
+
+constexpr Vec3 kOpenGround{0, 0, 30}, kSouthOfIt{0, 0, 29}, kFarAway{0, 0, 22};
+
+/// A small tree on the avenue: four hits of 2 wood each.
+HittableObject& Plant(TestPark& park, Vec3 position = kOpenGround, int level = 1) {
+    const Node& bed = park.app->Scene().Instantiate([&](Node& root) { AddResourceNode(root, position, Wood, ItemSize::Small, level); });
+    park.Player().SetPlayerHammer();
+    return *bed.GetInChildren<HittableObject>();
+}
+
+void Push(TestPark& park, Vec2 stick, TestPark::Duration time) {
+    Input::Get().keys = stick;
+    park.Run(time);
+    Input::Get().keys = Vec2(0);
+}
+
+DestructibleParent* WreckOf(ObjectName kind) {
+    for (DestructibleParent* wreck : FindAll<DestructibleParent>()) {
+        if (wreck->objectName == kind) return wreck;
+    }
+    return nullptr;
+}
+
+/// Runs up to it from the south, as far as its core allows, and waits for it to break.
+bool Smash(TestPark& park, Ref<DestructiblePart> part) {
+    park.StandAt(part->GetNode().Position() - kForward * 0.5f);
+    return park.RunUntil([&] { return !part || part->IsDestroyed(); }, 20s);
+}
+
+TEST(Player, WalksAtItsBoostedSavedSpeedAndLeavesPrintsThatFade) {
+    TestPark park;
+    park.Player().SetSpeedBoost(1.5f);
+    SavedPlayer().playerSpeed = 4;
+    park.Player().SetPlayerSpeed();
+    const auto prints = [&] { return std::ranges::count_if(park.Find("Footprints").Children(), &Node::IsActive); };
+
+    Push(park, {0, 1}, 2s);
+    EXPECT_NEAR(park.Player().GetNode().Position().z - layout::kPlayerStart.z, 12, 0.3f);
+    EXPECT_GT(prints(), 4);
+    park.Run(2.5s);
+    EXPECT_EQ(prints(), 0);
+}
+
+TEST(Player, AnyToolLevelPicksAHammerAndKnownOnesChangeTheYield) {
+    TestPark park;
+    const HittableObject& tree = Plant(park);
+    for (const auto& [level, hammer, yield] : {std::tuple{0, "Hammer1", 2}, {3, "Hammer3", 4}, {99, "Hammer5", 4}}) {
+        SavedPlayer().weaponLevel = level;
+        park.Player().SetPlayerHammer();
+        EXPECT_EQ(park.Player().ToolObject()->name, hammer);
+        EXPECT_EQ(tree.perHit, yield);
+    }
+}
+
+TEST(Player, PicksUpAGemOnce) {
+    TestPark park;
+    const Ref<Node> gem = &park.app->Scene().Instantiate(GemTemplate, {kOpenGround});
+    park.StandAt(kOpenGround, 1s);
+    EXPECT_EQ(park.Balance(Gems), 20);
+    EXPECT_FALSE(gem);
+}
+
+TEST(ResourceNode, IsChoppedAtRestAndComesBackOnceItsSpotIsFree) {
+    TestPark park;
+    HittableObject& tree = Plant(park);
+    park.StandAt(kOpenGround - kForward * 2.0f);
+    Push(park, {0, 1}, 1.5s);
+    EXPECT_LT(park.Player().GetNode().Position().z, kOpenGround.z) << "the trunk is solid";
+    EXPECT_EQ(park.Balance(Wood), 0);
+
+    ASSERT_TRUE(park.RunUntil([&] { return tree.IsBroken(); }, 5s));
+    tree.OnHit();
+    park.Run(8s);
+    EXPECT_EQ(park.Balance(Wood), 8);
+    EXPECT_TRUE(tree.IsBroken());
+    EXPECT_FALSE(park.Player().ToolObject()->IsActive());
+
+    park.StandAt(kFarAway, 0.3s);
+    EXPECT_EQ(tree.body->ActiveStage(), tree.body->stateObjects[0]);
+    for (const auto* stage : tree.GetNode().GetAllInChildren<MeshRenderer>()) EXPECT_FALSE(stage->flash);
+}
+
+TEST(ResourceNode, ShowsItsDamageAndSettlesAfterEveryHit) {
+    TestPark park;
+    HittableObject& tree = Plant(park);
+    const Vec3 rest = tree.body->GetNode().LocalScale();
+    for (const int stage : {0, 1, 2}) {
+        tree.OnHit();
+        park.Run(0.3s);
+        EXPECT_EQ(tree.body->ActiveStage(), tree.body->stateObjects[stage]);
+        EXPECT_NE(tree.body->GetNode().LocalScale(), rest);
+    }
+    park.Run(0.1s);
+    EXPECT_TRUE(tree.fillBar->TextHolder->IsActive());
+    EXPECT_EQ(tree.fillBar->value->text, "+2");
+    park.Run(1s);
+    EXPECT_FALSE(tree.fillBar->TextHolder->IsActive());
+    EXPECT_EQ(tree.body->GetNode().LocalScale(), rest);
+}
+
+TEST(ResourceNode, TurnsAwayAPlayerBelowItsLevelForAWhile) {
+    TestPark park;
+    const HittableObject& tree = Plant(park, kOpenGround, 3);
+    park.StandAt(kSouthOfIt, 1s);
+    EXPECT_EQ(tree.levelNotice->lockText->text, "Level 3");
+    EXPECT_EQ(tree.OwnerKind(), CollectorKind::None);
+    park.Run(4s);
+    EXPECT_EQ(park.Balance(Wood), 0);
+
+    SavedPlayer().xpLevel = 3;
+    EXPECT_TRUE(park.RunUntil([&] { return tree.IsBroken(); }, 6s));
+}
+
+TEST(ResourceNode, TwoWithinReachAreChoppedOneAfterTheOther) {
+    TestPark park;
+    const HittableObject &north = Plant(park), &south = Plant(park, kOpenGround - kForward * 2.0f);
+    park.StandAt(kSouthOfIt);
+    ASSERT_TRUE(park.RunUntil([&] { return north.IsBroken() || south.IsBroken(); }, 5s));
+    EXPECT_EQ(park.Balance(Wood), 8);
+    EXPECT_TRUE(park.RunUntil([&] { return north.IsBroken() && south.IsBroken(); }, 5s));
+}
+
+TEST(ResourceNode, TakenByAGathererStillLetsThePlayerGo) {
+    for (const bool leaves : {true, false}) {
+        TestPark park;
+        HittableObject& tree = Plant(park);
+        park.StandAt(kSouthOfIt);
+        FindFirst<HelperAgent>()->ResetToHome(kOpenGround + kForward);
+        park.Run(0.1s);
+        ASSERT_EQ(tree.OwnerKind(), CollectorKind::Helper);
+        ASSERT_EQ(park.Player().CurrentTarget(), &tree);
+
+        if (leaves) park.StandAt(kFarAway);
+        if (!leaves) park.RunUntil([&] { return tree.IsBroken(); }, 5s);
+        EXPECT_EQ(park.Player().CurrentTarget(), nullptr);
+    }
+}
+
+TEST(Wreck, KeepsItsProgressOverARestartAndPaysItsRewardOnce) {
+    TestPark park;
+    ASSERT_TRUE(Smash(park, WreckOf(ObjectName::BoatRide)->parts[0]));
+    park.StandAt(kFarAway);
+    park.Restart();
+    const Ref<DestructibleParent> wreck = WreckOf(ObjectName::BoatRide);
+    EXPECT_EQ(wreck->GetNextPart(), wreck->parts[1]);
+
+    const LogCapture log;
+    while (wreck && wreck->GetNextPart()) ASSERT_TRUE(Smash(park, wreck->GetNextPart()));
+    park.StandAt(kFarAway);
+    EXPECT_EQ(log.Count("All parts of 'BoatRide'"), 1);
+    park.Restart();
+    EXPECT_EQ(SavedPlayer().rideStatuses[0].currentState, AreaStateType::Unlocked);
+    // Four parts of four hits, and the reward.
+    EXPECT_EQ(park.Balance(Wood), 16 * 2 + 15);
+    EXPECT_EQ(park.Balance(Metal), 16 * 1 + 12);
+}
+
+TEST(Wreck, ThatItsTaskCountsAsClearedMovesThePlotOnAtTheStart) {
+    for (const auto state : {AreaStateType::Locked, AreaStateType::ResourceCollection}) {
+        const auto overCount = [](ScriptableManager& saved) { saved.taskDataSO->playerTaskData.tasks[0].currentCount = 999; };
+        TestPark park({.plot = state, .edit = overCount});
+        park.Restart();
+        EXPECT_EQ(SavedPlayer().rideStatuses[0].currentState, AreaStateType::Unlocked);
+        EXPECT_EQ(park.Balance(Wood), 15);
+    }
+}
+
+TEST(Wreck, APlayerBetweenTwoPartsBreaksBoth) {
+    TestPark park;
+    const auto& parts = WreckOf(ObjectName::BoatRide)->parts;
+    for (const int i : {0, 1}) {
+        parts[i]->core->SetEnabled(false);
+        parts[i]->GetNode().SetPosition(kOpenGround + kRight * (i - 0.5f));
+    }
+    park.StandAt(kOpenGround);
+    EXPECT_TRUE(park.RunUntil([&] { return parts[0]->IsDestroyed() && parts[1]->IsDestroyed(); }, 10s));
+}
+
+TEST(Wreck, AboveThePlayersLevelPaysNothing) {
+    TestPark park;
+    const DestructiblePart& part = *WreckOf(ObjectName::RollerCoaster)->parts[0];
+    park.StandAt(part.GetNode().Position() - kForward * 0.5f, 1s);
+    EXPECT_EQ(part.levelNotice->lockText->text, "Level 3");
+    park.Run(5s);
+    EXPECT_EQ(park.Balance(Wood), 0);
+}
+
+TEST(Wreck, EveryOneInTheParkCanBeCleared) {
+    TestPark park({.level = 12, .task = "none"});
+    for (const layout::Plot& plot : layout::kPlots) {
+        const Ref<DestructibleParent> wreck = WreckOf(plot.kind);
+        ASSERT_TRUE(wreck) << NameOf(plot.kind);
+        while (wreck && wreck->GetNextPart()) ASSERT_TRUE(Smash(park, wreck->GetNextPart())) << NameOf(plot.kind);
+        park.StandAt(kFarAway);
+        EXPECT_FALSE(wreck) << NameOf(plot.kind);
+    }
+    EXPECT_THAT(park.errors.lines, testing::IsEmpty());
+}
+
+}  // namespace
+
+}  // namespace fairgrove
