@@ -5,7 +5,7 @@
 #include "content/templates/ResourceNode.h"
 #include "engine/core/Input.h"
 #include "engine/graphics/MeshRenderer.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game/gathering/helpers/HelperAgent.h"
 #include "game/gathering/nodes/HitReaction.h"
@@ -13,7 +13,6 @@
 #include "game/gathering/player/PlayerController.h"
 #include "game/gathering/wrecks/DestructibleParent.h"
 #include "game/gathering/wrecks/DestructiblePart.h"
-#include "game/progression/tasks/TaskIds.h"
 #include "support/TestPark.h"
 
 namespace fairgrove {
@@ -25,7 +24,8 @@ constexpr Vec3 kOpenGround{0, 0, 30}, kSouthOfIt{0, 0, 29}, kFarAway{0, 0, 22};
 
 /// A small tree on the avenue: four hits of 2 wood each.
 HittableObject& Plant(TestPark& park, Vec3 position = kOpenGround, int level = 1) {
-    const Node& bed = park.app->Scene().Instantiate([&](Node& root) { AddResourceNode(root, position, Wood, ItemSize::Small, level); });
+    const Node& bed = park.app->Scene().Instantiate(
+        [&](Node& root) { AddResourceNode(root, position, Wood, ItemSize::Small, level); });
     park.Player().SetPlayerHammer();
     return *bed.GetInChildren<HittableObject>();
 }
@@ -54,7 +54,9 @@ TEST(Player, WalksAtItsBoostedSavedSpeedAndLeavesPrintsThatFade) {
     park.Player().SetSpeedBoost(1.5f);
     SavedPlayer().playerSpeed = 4;
     park.Player().SetPlayerSpeed();
-    const auto prints = [&] { return std::ranges::count_if(park.Find("Footprints").Children(), &Node::IsActive); };
+    const auto prints = [&] {
+        return std::ranges::count_if(park.Find("Footprints").Children(), &Node::IsActive);
+    };
 
     Push(park, {0, 1}, 2s);
     EXPECT_NEAR(park.Player().GetNode().Position().z - layout::kPlayerStart.z, 12, 0.3f);
@@ -66,7 +68,8 @@ TEST(Player, WalksAtItsBoostedSavedSpeedAndLeavesPrintsThatFade) {
 TEST(Player, AnyToolLevelPicksAHammerAndKnownOnesChangeTheYield) {
     TestPark park;
     const HittableObject& tree = Plant(park);
-    for (const auto& [level, hammer, yield] : {std::tuple{0, "Hammer1", 2}, {3, "Hammer3", 4}, {99, "Hammer5", 4}}) {
+    for (const auto& [level, hammer, yield] :
+         {std::tuple{0, "Hammer1", 2}, {3, "Hammer3", 4}, {99, "Hammer5", 4}}) {
         SavedPlayer().weaponLevel = level;
         park.Player().SetPlayerHammer();
         EXPECT_EQ(park.Player().ToolObject()->name, hammer);
@@ -179,7 +182,9 @@ TEST(Wreck, KeepsItsProgressOverARestartAndPaysItsRewardOnce) {
 
 TEST(Wreck, ThatItsTaskCountsAsClearedMovesThePlotOnAtTheStart) {
     for (const auto state : {AreaStateType::Locked, AreaStateType::ResourceCollection}) {
-        const auto overCount = [](ScriptableManager& saved) { saved.taskDataSO->playerTaskData.tasks[0].currentCount = 999; };
+        const auto overCount = [](ScriptableManager& saved) {
+            saved.taskDataSO->playerTaskData.tasks[0].currentCount = 999;
+        };
         TestPark park({.plot = state, .edit = overCount});
         park.Restart();
         EXPECT_EQ(SavedPlayer().rideStatuses[0].currentState, AreaStateType::Unlocked);
@@ -212,7 +217,8 @@ TEST(Wreck, EveryOneInTheParkCanBeCleared) {
     for (const layout::Plot& plot : layout::kPlots) {
         const Ref<DestructibleParent> wreck = WreckOf(plot.kind);
         ASSERT_TRUE(wreck) << NameOf(plot.kind);
-        while (wreck && wreck->GetNextPart()) ASSERT_TRUE(Smash(park, wreck->GetNextPart())) << NameOf(plot.kind);
+        while (wreck && wreck->GetNextPart())
+            ASSERT_TRUE(Smash(park, wreck->GetNextPart())) << NameOf(plot.kind);
         park.StandAt(kFarAway);
         EXPECT_FALSE(wreck) << NameOf(plot.kind);
     }

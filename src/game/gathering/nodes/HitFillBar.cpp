@@ -83,14 +83,17 @@ void HitFillBar::OnLateUpdate() {
     const Camera* camera = HasSomethingToShow() ? Camera::Main() : nullptr;
     if (!camera) return;
     const Quat facing = Facing(camera->GetNode());
-    GetNode().SetRotation(smooth > 0 ? Slerp(GetNode().Rotation(), facing, Time::UnscaledDelta() * smooth) : facing);
+    GetNode().SetRotation(smooth > 0 ? Slerp(GetNode().Rotation(), facing, Time::UnscaledDelta() * smooth)
+                                     : facing);
 }
 
 Quat HitFillBar::Facing(const Node& camera) const {
     const Vec3 toCamera = camera.Position() - GetNode().Position();
     Vec3 direction = yawOnly ? Flat(toCamera) : toCamera;
     if (LengthSquared(direction) < 0.000001f) direction = camera.Forward();
-    const Quat facing = LookRotation(faceAway ? -direction : direction) * Euler(0, yawOffsetDeg, 0);
+    // With the world's up, a bar near the edge of the screen would lean.
+    const Vec3 up = yawOnly ? kUp : camera.Up();
+    const Quat facing = LookRotation(faceAway ? -direction : direction, up) * Euler(0, yawOffsetDeg, 0);
     const bool showsBack = glm::dot(Flat(facing * kForward), Flat(toCamera)) < 0;
     return autoFlipBackface && showsBack ? facing * Euler(0, 180, 0) : facing;
 }
