@@ -1,6 +1,7 @@
 #include "content/templates/FundingZone.h"
 
 #include "content/screens/Kit.h"
+#include "game/foundation/widgets/ShownNearPlayer.h"
 
 namespace fairgrove {
 
@@ -29,6 +30,7 @@ void AddFunding(const Zone& zone, PayingZone& owner) {
 
     // Under the mark on the screen, where it hides neither the player nor what he is paying for.
     Node& panel = WorldPanel(zone.node, "Cost", {0, 0.1f, -1.65f}, {480, 80});
+    zone.node.Add<ShownNearPlayer>().panel = &panel;
     Node& pill = Row(panel, "Rows", Sized(0, 70), 6);
     pill.Add<Image>(Rounded{kPill, palette::white});
     auto& layout = *pill.Get<LinearLayout>();

@@ -22,6 +22,13 @@ void SpawnZone::Init(Plot& plot) {
     context = &plot;
     _fundedViaDrain = false;
     const AttractionRecord& record = plot.RawData();
+    if (!funding) return Log::Error("[StallSpawnZone] Missing FundingFillZone on {}.", GetNode().name);
+    if (record.ride) {
+        Log::Info("GameInstaller Isntance {}", Installer().GetNode().name);
+        Log::Info("EnsurePaidFields Done");
+        Log::Info("rideData {}", record.name);
+        Log::Info("OnSpawnFundingComplete");
+    }
     Bind(record.buildCost, record.spawnPaid, [&record] { record.Save(); });
 }
 
@@ -45,6 +52,8 @@ void SpawnZone::OnOptionSelected(const ItemSelectionUI::Choice& choice) {
     } else if (choice.isFirstEver && !IsStall(context->objName)) {
         BuildByAd(choice.index);
     } else {
+        // The window comes straight back, and the card would seem to be broken.
+        if (!AdConfiguration::instance->GetRewardedAdStatus()) UIManager::Instance->ShowNoAd();
         AdConfiguration::instance->ShowRewarded(this, [this, index = choice.index] { BuildByAd(index); });
     }
 }

@@ -86,7 +86,9 @@ void CameraManager::Exit() {
     SetTaskCardAlpha(1);
     Log::Info("Existing Spectate");
     isInSpectate = false;
-    WindowsManager::Get->ShowWindow<GamePlayUI>();
+    // A window that has opened meanwhile, such as a level-up, is the player's to close.
+    WindowsManager::Get->HideWindow<SpectatePanelUI>();
+    if (!WindowsManager::Get->IsAnyWindowShown()) GamePlayUI::ReturnToPlay();
     tickCo.Stop();
     cameraAnimator->SetTrigger(cameraStates::play);
 }

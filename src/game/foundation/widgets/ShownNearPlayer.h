@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace fairgrove {
+
+/// Grows a panel in while the player is near, and shrinks it away otherwise. World panels are drawn over
+/// everything, so a far one would seem to belong to whatever stands in front of it.
+class ShownNearPlayer : public Component {
+public:
+    Node* panel = nullptr;
+    float radius = 7;      ///< Metres from this component's node.
+    float seconds = 0.2f;  ///< That growing or shrinking takes.
+
+private:
+    void OnCreate() override { fullScale = panel->LocalScale(); }
+    void OnUpdate() override;
+
+    Vec3 fullScale{1};
+    float shown = 1;
+};
+
+}  // namespace fairgrove
