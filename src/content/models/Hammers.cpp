@@ -38,7 +38,8 @@ Model Striker(Color body, Color faces, float radius) {
 }
 
 Model Spiked() {
-    return Striker(palette::purple, palette::teal, 0.21f).Add(Cone(0.1f, 0.2f, 6).At(0, 0.18f, 0), palette::teal);
+    return Striker(palette::purple, palette::teal, 0.21f)
+        .Add(Cone(0.1f, 0.2f, 6).At(0, 0.18f, 0), palette::teal);
 }
 
 Model Jewelled() {

@@ -17,11 +17,17 @@ Model Walls() {
         const float y = (2 * course + 1) * kRadius;
         const Color color = course % 2 ? palette::wood : palette::wood.Darker(0.1f);
         const Model corner = Model()
-                                 .Add(Rod({-kHalf.x - kOverhang, y, kHalf.z}, {kHalf.x + kOverhang, y, kHalf.z}, kRadius * 1.15f), color)
-                                 .Add(Rod({kHalf.x, y, -kHalf.z - kOverhang}, {kHalf.x, y, kHalf.z + kOverhang}, kRadius * 1.15f), color.Lighter(0.2f));
+                                 .Add(Rod({-kHalf.x - kOverhang, y, kHalf.z},
+                                          {kHalf.x + kOverhang, y, kHalf.z}, kRadius * 1.15f),
+                                      color)
+                                 .Add(Rod({kHalf.x, y, -kHalf.z - kOverhang},
+                                          {kHalf.x, y, kHalf.z + kOverhang}, kRadius * 1.15f),
+                                      color.Lighter(0.2f));
         walls.AddRing(corner, 2);
     }
-    return walls.Add(Extrude({{-kHalf.x, 0}, {kHalf.x, 0}, {0, kRidge}}, kHireHutSize.z + 0.2f).At(0, kHireHutSize.y, 0), palette::cream);
+    return walls.Add(
+        Extrude({{-kHalf.x, 0}, {kHalf.x, 0}, {0, kRidge}}, kHireHutSize.z + 0.2f).At(0, kHireHutSize.y, 0),
+        palette::cream);
 }
 
 Model Roof() {

@@ -39,7 +39,8 @@ std::vector<Model> RoundTreeStages(Color leaves) {
                       .Add(Lump(1.0f, 4, 0.1f).At(0, 2, 0), leaves)
                       .Add(Lump(0.6f, 7, 0.1f).At(0.2f, 2.62f, -0.25f), leaves.Lighter(0.2f))
                       .Add(Lump(0.55f, 9, 0.1f).At(-0.68f, 1.7f, -0.2f), leaves.Darker(0.06f));
-    for (const Vec3 apple : {Vec3(0.72f, 2, -0.62f), Vec3(-0.42f, 2.4f, -0.72f), Vec3(0.05f, 1.75f, -0.93f), Vec3(-0.5f, 2.75f, 0.2f)}) {
+    for (const Vec3 apple : {Vec3(0.72f, 2, -0.62f), Vec3(-0.42f, 2.4f, -0.72f), Vec3(0.05f, 1.75f, -0.93f),
+                             Vec3(-0.5f, 2.75f, 0.2f)}) {
         whole.Add(Ball(0.13f, 5).At(apple), palette::red);
     }
     const Model thinned = Trunk(1.5f)
@@ -57,7 +58,8 @@ std::vector<Model> RoundTreeStages(Color leaves) {
 
 std::vector<Model> RockPileStages() {
     const Color light = palette::stone.Lighter(0.15f), dark = palette::slate;
-    const Model skirt = Boulder(0.38f, 2, light).At(0.52f, 0, -0.32f).Add(Boulder(0.3f, 5, dark).At(-0.58f, 0, -0.3f));
+    const Model skirt =
+        Boulder(0.38f, 2, light).At(0.52f, 0, -0.32f).Add(Boulder(0.3f, 5, dark).At(-0.58f, 0, -0.3f));
     return {Boulder(0.74f, 11, palette::stone)
                 .Add(skirt)
                 .Add(Boulder(0.42f, 8, dark).At(0.35f, 0, 0.5f))
@@ -68,7 +70,9 @@ std::vector<Model> RockPileStages() {
                 .Add(skirt)
                 .Add(Ore({0, 0.6f, 0}, {-12, 0, -20}, 0.4f))
                 .Add(Ore({-0.15f, 0.4f, -0.2f}, {-40, 0, 35}, 0.34f)),
-            Boulder(0.36f, 3, palette::stone).Add(skirt.Scaled(0.75f)).Add(Ore({0, 0.3f, 0}, {-15, 0, 15}, 0.34f))};
+            Boulder(0.36f, 3, palette::stone)
+                .Add(skirt.Scaled(0.75f))
+                .Add(Ore({0, 0.3f, 0}, {-15, 0, 15}, 0.34f))};
 }
 
 Model TreeStump() {

@@ -25,18 +25,18 @@ struct Spot {
 
 // Trees stand north of rocks where they can, because a crown hides what is behind it.
 constexpr Spot kFirstSpots[] = {
-    {{1.2f, 5.2f}, kTree, Medium}, {{1.4f, 8.6f}, kTree, Small},   {{4.6f, 8.4f}, kTree, Large},
-    {{7.9f, 8.7f}, kTree, Small},  {{11, 7.8f}, kTree, Large},     {{7.8f, 5.2f}, kTree, Medium},
+    {{1.2f, 5.2f}, kTree, Medium},  {{1.4f, 8.6f}, kTree, Small},  {{4.6f, 8.4f}, kTree, Large},
+    {{7.9f, 8.7f}, kTree, Small},   {{11, 7.8f}, kTree, Large},    {{7.8f, 5.2f}, kTree, Medium},
     {{1.3f, 1.5f}, kRocks, Medium}, {{4.5f, 4.6f}, kRocks, Small}, {{4.7f, 1.2f}, kRocks, Large},
-    {{8, 1.5f}, kRocks, Medium},   {{11, 3.2f}, kRocks, Large},
+    {{8, 1.5f}, kRocks, Medium},    {{11, 3.2f}, kRocks, Large},
 };
 
 constexpr Spot kGroveSpots[] = {
-    {{2, 1.6f}, kRocks, Medium},   {{5.8f, 1.4f}, kTree, Small},   {{9.8f, 2}, kTree, Large},
-    {{3.6f, 5}, kRocks, Small},    {{7.4f, 5.6f}, kTree, Medium},  {{11.4f, 6.2f}, kTree, Small},
-    {{4, 9.4f}, kRocks, Large},    {{8.6f, 9.8f}, kTree, Large},   {{2, 12.8f}, kTree, Small},
-    {{5.8f, 13}, kRocks, Small},   {{11.2f, 13}, kRocks, Medium},  {{3.2f, 16.8f}, kTree, Medium},
-    {{8, 16.2f}, kTree, Small},    {{1.8f, 20.4f}, kTree, Large},  {{6.2f, 20.2f}, kTree, Medium},
+    {{2, 1.6f}, kRocks, Medium},    {{5.8f, 1.4f}, kTree, Small},  {{9.8f, 2}, kTree, Large},
+    {{3.6f, 5}, kRocks, Small},     {{7.4f, 5.6f}, kTree, Medium}, {{11.4f, 6.2f}, kTree, Small},
+    {{4, 9.4f}, kRocks, Large},     {{8.6f, 9.8f}, kTree, Large},  {{2, 12.8f}, kTree, Small},
+    {{5.8f, 13}, kRocks, Small},    {{11.2f, 13}, kRocks, Medium}, {{3.2f, 16.8f}, kTree, Medium},
+    {{8, 16.2f}, kTree, Small},     {{1.8f, 20.4f}, kTree, Large}, {{6.2f, 20.2f}, kTree, Medium},
     {{10.8f, 19.2f}, kTree, Large},
 };
 

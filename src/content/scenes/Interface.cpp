@@ -45,7 +45,8 @@ void AddFlyingIcons(Node& overlays, const GamePlayUI& hud) {
     auto& router = Group(overlays, "FlyingIcons").Add<UIFlyRouter>();
     router.streamTemplate = StreamEmitter;
     router.burstTemplate = BurstEmitter;
-    for (const ResourceType type : {Coin, Wood, Metal, XP, Electronics, NutsAndBolts, Gems, Tokens, Tickets}) {
+    for (const ResourceType type :
+         {Coin, Wood, Metal, XP, Electronics, NutsAndBolts, Gems, Tokens, Tickets}) {
         router.bindings.push_back({.type = type,
                                    .uiAnchor = hud.GetNode().Find(IconOf(type) + "Counter"),
                                    .iconImage = Sprite::Icon(IconOf(type))});

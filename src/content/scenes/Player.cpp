@@ -43,7 +43,8 @@ void AddFootprints(Node& world, const Figure& figure) {
 }
 
 void AddRing(Node& world, Node& character) {
-    MeshRenderer& ring = AddModel(world, "PlayerRing", Model().AddGlowing(Disc(0.7f, 28, 0.59f).At(0, 0.085f, 0), kWhite));
+    MeshRenderer& ring =
+        AddModel(world, "PlayerRing", Model().AddGlowing(Disc(0.7f, 28, 0.59f).At(0, 0.085f, 0), kWhite));
     ring.castsShadow = false;
     ring.GetNode().Add<PlayerFollower>().player = &character;
 }
@@ -75,7 +76,8 @@ void AddPlayer(Park& park) {
     auto& player = character.Add<PlayerController>();
     player.joystick = &park.joystick;
     player.animator = &figure.animator;
-    for (int level = 1; level <= kHammerCount; ++level) player.hammerStates.push_back(&AddHammer(figure, level));
+    for (int level = 1; level <= kHammerCount; ++level)
+        player.hammerStates.push_back(&AddHammer(figure, level));
     player.hammerEffect = &AddSwingEffect(figure.rightHand);
     figure.animator.On("PerformHit").Add(&player, [&player] { player.PerformHit(); });
 

@@ -33,8 +33,9 @@ RateStarsUI& AddRateUsScreen(Node& windows) {
     Icon(card, At(kTop, {0, -110}, {360, 360}), "logo");
     Label(card, At(kTop, {0, -490}, {800, 80}), "Enjoying Fairgrove?", Plain(58));
     AddStars(rating, card);
-    TextButton(card, "RateButton", At(kBottom, {0, 50}, {460, 146}), "RATE")
-        .onClick.Add(&rating, [&rating] { rating.OnRateUsButtonClicked(); });
+    TextButton(card, "RateButton", At(kBottom, {0, 50}, {460, 146}), "RATE").onClick.Add(&rating, [&rating] {
+        rating.OnRateUsButtonClicked();
+    });
     CloseButton(card).onClick.Add(&rating, GamePlayUI::ReturnToPlay);
     return rating;
 }

@@ -71,7 +71,8 @@ void AddUpgradeScreen(Node& windows) {
     Node& card = Dialog(window, "Upgrades", {980, 1420}, palette::orange);
     CloseButton(card).onClick.Add(&ui, [&ui] { ui.OnBackButtonClick(); });
     AddLadder(card, ui);
-    Node& price = Card(card, At(kBottomLeft, {50, 62}, {450, 104}), palette::ink.Darker(0.3f), kPill).GetNode();
+    Node& price =
+        Card(card, At(kBottomLeft, {50, 62}, {450, 104}), palette::ink.Darker(0.3f), kPill).GetNode();
     Icon(price, At(kLeft, {16, 0}, {80, 80}), "gem");
     ui.gemCostText = &Label(price, Fill({100, 28, 0, 0}), "", Plain(56));
     ui.upgradeButton = &TextButton(card, "BuyUpgrade", At(kBottomRight, {-44, 40}, {410, 148}), "UPGRADE");

@@ -17,9 +17,10 @@ void GemTemplate(Node& root) {
                             .Add(Lathe({{0.42f, 0.5f}, {0.25f, 0.72f}}, 6), palette::purple.Lighter(0.3f))
                             .AddGlowing(Disc(0.25f, 6).At(0, 0.72f, 0), palette::purple.Lighter(0.65f));
     AddModel(root, "Stone", stone, {0, 0.25f, 0});
-    root.Add<Animator>().AddState("Hover", Clip(2, Clip::Wrap::Loop)
-                                               .Spin("Stone", {0, 180, 0})
-                                               .Move("Stone", {{0, Vec3(0)}, {1, {0, 0.2f, 0}}, {2, Vec3(0)}}));
+    root.Add<Animator>().AddState("Hover",
+                                  Clip(2, Clip::Wrap::Loop)
+                                      .Spin("Stone", {0, 180, 0})
+                                      .Move("Stone", {{0, Vec3(0)}, {1, {0, 0.2f, 0}}, {2, Vec3(0)}}));
 }
 
 }  // namespace fairgrove

@@ -53,7 +53,8 @@ void AddPaidChoices(Node& row, ResourceHelperHanlder& station) {
     offer.currentFront = DualOfferSwap::Face::Ad;
     offer.cashMode = DualOfferSwap::CashMode::IAP;
     offer.iapProductId = "gatherers_unlimited";
-    offer.adBtn = &TextButton(faces, "HireForTicket", Sized(kButton.x, kButton.y), "1", palette::teal, "ticket");
+    offer.adBtn =
+        &TextButton(faces, "HireForTicket", Sized(kButton.x, kButton.y), "1", palette::teal, "ticket");
     offer.cashBtn = &TextButton(faces, "HireNonstop", Sized(kButton.x, kButton.y), "Nonstop", palette::blue);
     // The advert has a button of its own, so this face asks for a ticket whether or not the player has one.
     for (Event<>* taken : {&offer.onAdExecute, &offer.onTicketExecute}) {
@@ -88,7 +89,8 @@ void AddHireStation(Node& parent, Vec3 position, ResourceHelperManager& manager)
     hut.GetNode().layer = layers::obstruction;
     hut.GetNode().Add<Collider>(BoxShape{kHireHutSize + Vec3(0.4f, 1, 0.4f), {0, 1.6f, 0}});
 
-    auto& station = AddZone(yard, "HireStation", kZone, "helper", palette::orange.Darker(0.25f)).node.Add<ResourceHelperHanlder>();
+    auto& station = AddZone(yard, "HireStation", kZone, "helper", palette::orange.Darker(0.25f))
+                        .node.Add<ResourceHelperHanlder>();
     station.Manager = &manager;
     station.unlockLevel = kUnlockLevel;
     station.ticket = {{ResourceType::Tickets, 1}};
@@ -96,7 +98,8 @@ void AddHireStation(Node& parent, Vec3 position, ResourceHelperManager& manager)
 
     for (std::size_t i = 0; i < std::size(kHomes); ++i) {
         Node& home = yard.AddChild("Home", kHomes[i]).SetLocalRotation(Euler(0, 180, 0));
-        station.helpers.push_back({"gatherer_" + std::to_string(i + 1), &AddGatherer(home), &home, kTrades[i]});
+        station.helpers.push_back(
+            {"gatherer_" + std::to_string(i + 1), &AddGatherer(home), &home, kTrades[i]});
     }
     manager.helpers = station.helpers;
 }

@@ -18,7 +18,8 @@ constexpr Vec2 kGainSize{170, 70};
 HitReaction& AddBody(Node& root, const std::vector<Model>& stages) {
     auto& body = root.AddChild("Body").Add<HitReaction>();
     body.hitFlashColor = palette::cream;
-    for (const Model& stage : stages) body.stateObjects.push_back(&AddModel(body.GetNode(), "Stage", stage).GetNode());
+    for (const Model& stage : stages)
+        body.stateObjects.push_back(&AddModel(body.GetNode(), "Stage", stage).GetNode());
     body.ShowStage(0);
     return body;
 }

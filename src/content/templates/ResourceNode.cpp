@@ -19,7 +19,8 @@ constexpr Vec3 kWaistHigh{0, 0.8f, 0};
 
 HitTargetLook LookOf(bool tree, ItemSize size) {
     const Color leaves = kLeaves[static_cast<int>(size)];
-    if (tree) return {RoundTreeStages(leaves), kRoundTreeHeight, {leaves, leaves.Lighter(0.25f), palette::wood}};
+    if (tree)
+        return {RoundTreeStages(leaves), kRoundTreeHeight, {leaves, leaves.Lighter(0.25f), palette::wood}};
     return {RockPileStages(), kRockPileHeight + 0.6f, {palette::stone, palette::slate, palette::sky}};
 }
 
@@ -36,7 +37,8 @@ HittableObject& AddResourceNode(Node& parent, Vec3 position, ResourceType type, 
     node.size = size;
     node.requiredPlayerLevel = level;
     node.trigger = &root.Add<Collider>(SphereShape{kTriggerRadius, kWaistHigh}, Collider::Kind::Trigger);
-    node.core = &root.AddChild("Core").Add<Collider>(SphereShape{(tree ? kTrunkRadius : kRockRadius) * scale, kWaistHigh});
+    node.core = &root.AddChild("Core").Add<Collider>(
+        SphereShape{(tree ? kTrunkRadius : kRockRadius) * scale, kWaistHigh});
 
     HitTargetLook look = LookOf(tree, size);
     look.height *= scale;
@@ -46,7 +48,8 @@ HittableObject& AddResourceNode(Node& parent, Vec3 position, ResourceType type, 
     const Quat turn = Euler(0, 40 * std::sin(position.x * 7 + position.z * 3), 0);
     node.body->GetNode().SetLocalScale(scale).SetLocalRotation(turn);
 
-    MeshRenderer& spot = AddModel(root, "Spot", (tree ? TreeStump() : Gravel()).Scaled({scale, 1, scale}).Turned(turn));
+    MeshRenderer& spot =
+        AddModel(root, "Spot", (tree ? TreeStump() : Gravel()).Scaled({scale, 1, scale}).Turned(turn));
     spot.isStatic = true;
     spot.castsShadow = false;
     return node;

@@ -25,9 +25,13 @@ protected:
 
     static ResourceHelperHanlder& Station() { return *FindFirst<ResourceHelperHanlder>(); }
     static HelperAgent& Woodcutter() { return *Station().helpers[0].instance; }
-    static std::string Countdown() { return Woodcutter().GetNode().GetInChildren<HelperTimerUI>()->label->text; }
+    static std::string Countdown() {
+        return Woodcutter().GetNode().GetInChildren<HelperTimerUI>()->label->text;
+    }
     static auto SavedSessions() {
-        return Prefs::GetRecord<ResourceHelperManager::SessionWrapper>(ResourceHelperManager::KEY_SESSIONS).value().list;
+        return Prefs::GetRecord<ResourceHelperManager::SessionWrapper>(ResourceHelperManager::KEY_SESSIONS)
+            .value()
+            .list;
     }
 
     TestPark park{{.level = 4, .tickets = 2, .task = "none"}};

@@ -18,7 +18,8 @@ void UseTable(std::vector<XPData> levels) { Saved().xPDataSO->playerXPData.XPLev
 std::vector<std::string> Tiles() {
     std::vector<std::string> texts;
     for (auto* tile : LevelUp().GetNode().GetAllInChildren<XPRewardItem>()) {
-        if (tile->IsActiveAndEnabled()) texts.push_back(tile->label->text.empty() ? tile->amountText->text : tile->label->text);
+        if (tile->IsActiveAndEnabled())
+            texts.push_back(tile->label->text.empty() ? tile->amountText->text : tile->label->text);
     }
     return texts;
 }

@@ -18,7 +18,8 @@ DailyMissionService& Today() { return *DailyMissions::Service(); }
 DailyMissionCatalog TwoMissions(Policy policy = Policy::UtcMidnight) {
     return {.resetPolicy = policy,
             .resetSeconds = 3600,
-            .missions = {{"watch_ads", "", MissionType::WatchAds, 3, 5}, {"vip_visitors", "", MissionType::VipVisitors, 1, 7}}};
+            .missions = {{"watch_ads", "", MissionType::WatchAds, 3, 5},
+                         {"vip_visitors", "", MissionType::VipVisitors, 1, 7}}};
 }
 
 TEST(Missions, ADayEndsByItsPolicyAcrossADaylightSavingChange) {
@@ -58,7 +59,8 @@ TEST(Missions, EveryReportReachesItsMissionAndANewDayBeginsOnFocus) {
     ReportBuildOrUpgrade();
     ReportAdWatched();
     ReportVipApproved();
-    for (std::size_t i = 0; i < Today().Missions().size(); ++i) EXPECT_EQ(Today().GetProgress(i).current, 1) << i;
+    for (std::size_t i = 0; i < Today().Missions().size(); ++i)
+        EXPECT_EQ(Today().GetProgress(i).current, 1) << i;
     EXPECT_TRUE(dot.IsActive());
     UIManager::OpenDailyMissioPanel();
     park.Tap("Close");

@@ -24,7 +24,8 @@ TaskUIController& Card() { return *TaskUIController::instance; }
 /// What each chip reads; one that is done reads nothing.
 std::vector<std::string> Chips() {
     std::vector<std::string> texts;
-    for (auto* chip : Card().content->GetAllInChildren<TaskResourceItem>()) texts.push_back(chip->m_Text->text);
+    for (auto* chip : Card().content->GetAllInChildren<TaskResourceItem>())
+        texts.push_back(chip->m_Text->text);
     return texts;
 }
 
@@ -85,17 +86,28 @@ TEST(TaskChain, FinishedButUnpaidTasksAreSettledAtTheStart) {
 }
 
 TEST(TaskChain, EveryTaskIsPresentedAndEveryLevelArrivesOnItsTask) {
-    const std::vector levelUps{TakeVisitorsToBoatRide, UpgradePlayer, UnlockBoatRideHelper, UpgradeBalloonStand,
-        UpgradeFerrisWheel, UpgradeTicketingCounter, BuildBumperCars, BuildPopCorn, Get1Ticket,
-        FullyUpgradeFerrisWheel, FullyUpgradeMerryGoRound};
+    const std::vector levelUps{TakeVisitorsToBoatRide,
+                               UpgradePlayer,
+                               UnlockBoatRideHelper,
+                               UpgradeBalloonStand,
+                               UpgradeFerrisWheel,
+                               UpgradeTicketingCounter,
+                               BuildBumperCars,
+                               BuildPopCorn,
+                               Get1Ticket,
+                               FullyUpgradeFerrisWheel,
+                               FullyUpgradeMerryGoRound};
     TestPark park;
     const LogCapture warnings(Log::Level::Warning);
     int level = 1;
     for (const std::string_view id : TaskIdExtensions::All()) {
         SCOPED_TRACE(id);
-        ASSERT_TRUE(park.RunUntil([id] {
-            if (WindowsManager::Get->GetWindow<RateStarsUI>()->IsShown()) GamePlayUI::ReturnToPlay();
-            return Chain().IsCurrent(id); }, 10s));
+        ASSERT_TRUE(park.RunUntil(
+            [id] {
+                if (WindowsManager::Get->GetWindow<RateStarsUI>()->IsShown()) GamePlayUI::ReturnToPlay();
+                return Chain().IsCurrent(id);
+            },
+            10s));
         park.Run(0.1s);
         EXPECT_TRUE(Card().taskImage->sprite);
         EXPECT_EQ(Chain().CurrentTask()->showResources, !Chips().empty());
@@ -118,10 +130,14 @@ TEST(TaskChain, EveryTaskIsPresentedAndEveryLevelArrivesOnItsTask) {
 }
 
 TEST(TaskCard, ChipsCountDownAsTheTasksZoneIsPaid) {
-    TestPark park({.wood = 4, .metal = 99, .plot = AreaStateType::Unlocked, .task = BuildBoatRide,
+    TestPark park({.wood = 4,
+                   .metal = 99,
+                   .plot = AreaStateType::Unlocked,
+                   .task = BuildBoatRide,
                    .edit = [](ScriptableManager& saved) {
-        saved.RidesDataSO->RideData[0].prerequisiteRideData = {{ResourceType::Wood, 25}, {ResourceType::Metal, 15}};
-    }});
+                       saved.RidesDataSO->RideData[0].prerequisiteRideData = {{ResourceType::Wood, 25},
+                                                                              {ResourceType::Metal, 15}};
+                   }});
     EXPECT_THAT(Chips(), ElementsAre("25", "15"));
     park.StandIn(park.Find(BuildBoatRide), 6s);
     EXPECT_THAT(Chips(), ElementsAre("21", ""));

@@ -12,18 +12,22 @@
 namespace fairgrove {
 namespace {
 
-const std::string& PriceShown() { return WindowsManager::Get->GetWindow<UpgradeManagerUI>()->gemCostText->text; }
+const std::string& PriceShown() {
+    return WindowsManager::Get->GetWindow<UpgradeManagerUI>()->gemCostText->text;
+}
 
 TEST(Upgrades, EachKindHasItsEffectAndKeepsItAfterARestart) {
     TestPark park({.level = 2, .gems = 10, .counter = true, .edit = [](ScriptableManager& saved) {
-        saved.upgradeData->playerUpgradeData.upgrades = {{1, "PlayerMovementSpeed", 1, "", 20}, {2, "Tool1Upgrade", 2, "", 50},
-            {3, "ParkEntryIncome", 3, "", 10}, {4, "VisitorEntrySpeed", 4, "", 50}};
-        auto& ladder = saved.upgradeData->playerUpgradeData.upgrades;
-        for (UpgradeItem& step : ladder) step.type = *ParseUpgradeType(step.skillType);
-        saved.playerData->PlayerData.playerSpeed = 5;
-        saved.ticketCounterSO->ticketCounterData.parkEntryFee = 15;
-        saved.ticketCounterSO->ticketCounterData.entrySpeed = 3;
-    }});
+                       saved.upgradeData->playerUpgradeData.upgrades = {{1, "PlayerMovementSpeed", 1, "", 20},
+                                                                        {2, "Tool1Upgrade", 2, "", 50},
+                                                                        {3, "ParkEntryIncome", 3, "", 10},
+                                                                        {4, "VisitorEntrySpeed", 4, "", 50}};
+                       auto& ladder = saved.upgradeData->playerUpgradeData.upgrades;
+                       for (UpgradeItem& step : ladder) step.type = *ParseUpgradeType(step.skillType);
+                       saved.playerData->PlayerData.playerSpeed = 5;
+                       saved.ticketCounterSO->ticketCounterData.parkEntryFee = 15;
+                       saved.ticketCounterSO->ticketCounterData.entrySpeed = 3;
+                   }});
     park.Tap("UpgradeButton");
     for (int i = 0; i < 5; ++i) park.Tap("BuyUpgrade");
     EXPECT_EQ(PriceShown(), "All Upgrades Done");

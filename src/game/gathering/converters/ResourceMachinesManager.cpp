@@ -10,7 +10,9 @@ void ResourceMachinesManager::OnEnable() {
     EventManager::StartListening(EventsName::OnUpdatePlayerData, this, [this] { SetValues(); });
 }
 
-void ResourceMachinesManager::OnDisable() { EventManager::StopListening(EventsName::OnUpdatePlayerData, this); }
+void ResourceMachinesManager::OnDisable() {
+    EventManager::StopListening(EventsName::OnUpdatePlayerData, this);
+}
 
 void ResourceMachinesManager::SetValues() {
     struct Gate {

@@ -115,13 +115,16 @@ void HelperAgent::MoveTowards(Vec3 point) {
     Node& node = GetNode();
     const Vec3 from = node.Position(), way = Flat(point - from);
     node.SetPosition(fairgrove::MoveTowards(from, from + way, simpleSpeed * Time::Delta()));
-    if (LengthSquared(way) > 0.01f) node.SetRotation(Slerp(node.Rotation(), LookRotation(way), 10 * Time::Delta()));
+    if (LengthSquared(way) > 0.01f)
+        node.SetRotation(Slerp(node.Rotation(), LookRotation(way), 10 * Time::Delta()));
 }
 
 void HelperAgent::OnLateUpdate() {
     if (!animator) return;
-    const float moved = glm::distance(std::exchange(lastPosition, GetNode().Position()), GetNode().Position());
-    const float speed = HasAgent() ? glm::length(agent->Velocity()) : moved / std::max(Time::Delta(), 0.0001f);
+    const float moved =
+        glm::distance(std::exchange(lastPosition, GetNode().Position()), GetNode().Position());
+    const float speed =
+        HasAgent() ? glm::length(agent->Velocity()) : moved / std::max(Time::Delta(), 0.0001f);
     smoothedSpeed = glm::mix(smoothedSpeed, speed, Clamp01(1 - std::exp(-speedLerpHz * Time::Delta())));
     animator->SetFloat(speedParam, smoothedSpeed);
 
@@ -146,10 +149,12 @@ void HelperAgent::LookAt(Vec3 point) {
     if (LengthSquared(way) < 0.0001f) return;
     if (HasAgent()) {
         if (!useAgentRotation) agent->updateRotation = false;
-        const bool underWay = LengthSquared(agent->Velocity()) >= 0.001f && agent->RemainingDistance() > stopDistance + 0.25f;
+        const bool underWay =
+            LengthSquared(agent->Velocity()) >= 0.001f && agent->RemainingDistance() > stopDistance + 0.25f;
         if (useAgentRotation && underWay) return;
     }
-    GetNode().SetRotation(RotateTowards(GetNode().Rotation(), LookRotation(way), turnSpeedDeg * Time::Delta()));
+    GetNode().SetRotation(
+        RotateTowards(GetNode().Rotation(), LookRotation(way), turnSpeedDeg * Time::Delta()));
 }
 
 void HelperAgent::LetGo(const HittableObject& node) {

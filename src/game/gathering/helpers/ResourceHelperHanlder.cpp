@@ -25,7 +25,8 @@ void ResourceHelperHanlder::OnCreate() {
 
 void ResourceHelperHanlder::OnEnable() {
     if (Manager) {
-        Manager->OnHelperReset.Add(this, [this](const std::string& id, HelperAgent& helper, auto) { OnHelperReset(id, helper); });
+        Manager->OnHelperReset.Add(
+            this, [this](const std::string& id, HelperAgent& helper, auto) { OnHelperReset(id, helper); });
     }
     Close();
 }
@@ -44,7 +45,9 @@ void ResourceHelperHanlder::OnTriggerEnter(Collider& other) {
 
 void ResourceHelperHanlder::Close() {
     tween::Kill(*canvasObj);
-    tween::Scale(*canvasObj, 0, m_AnimateDuration).SetEase(Ease::InQuad).OnComplete(this, [this] { HideContents(); });
+    tween::Scale(*canvasObj, 0, m_AnimateDuration).SetEase(Ease::InQuad).OnComplete(this, [this] {
+        HideContents();
+    });
 }
 
 void ResourceHelperHanlder::HideContents() {

@@ -17,7 +17,8 @@ constexpr double kYear = 365 * 24 * 60 * 60;
 
 void ResourceHelperManager::OnCreate() { BecomePersistentInstance(this, Instance); }
 
-const ResourceHelperManager::HelperDefinition* ResourceHelperManager::FindDefinition(const std::string& id) const {
+const ResourceHelperManager::HelperDefinition* ResourceHelperManager::FindDefinition(
+    const std::string& id) const {
     const auto found = std::ranges::find(helpers, id, &HelperDefinition::id);
     return found == helpers.end() ? nullptr : &*found;
 }
@@ -91,7 +92,8 @@ void ResourceHelperManager::ActivateHelper(const std::string& id, float minutes)
     const HelperDefinition* definition = FindDefinition(id);
     if (!definition) return Log::Warning("No HelperDefinition for id={}", id);
     if (!Bind(*definition)) return;
-    if (!definition->instance->GetNode().IsActive()) return Log::Info("[Helpers] '{}' is locked; activation ignored.", id);
+    if (!definition->instance->GetNode().IsActive())
+        return Log::Info("[Helpers] '{}' is locked; activation ignored.", id);
     ActivateHelperByDef(*definition, SecondsLeft(id) + minutes * 60.0);
     OnHelperStarted.Raise(id, *definition->instance);
 }

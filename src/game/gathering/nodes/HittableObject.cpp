@@ -25,7 +25,8 @@ constexpr std::string_view kSizeNames[] = {"Small", "Medium", "Large"};
 
 template <class Row>
 const Row* FindNamed(const std::vector<Row>& rows, std::string Row::*field, std::string_view name) {
-    const auto found = std::ranges::find_if(rows, [&](const Row& row) { return EqualsIgnoreCase(row.*field, name); });
+    const auto found =
+        std::ranges::find_if(rows, [&](const Row& row) { return EqualsIgnoreCase(row.*field, name); });
     return found == rows.end() ? nullptr : &*found;
 }
 
@@ -47,7 +48,8 @@ void HittableObject::SetData(const std::vector<ResourceItemData>& table) {
     const ItemData* item = FindNamed(tool->itemData, &ItemData::name, NameOf(objectType));
     if (!item) return;
     perHit = item->PerHitResource;
-    const auto* sized = FindNamed(item->ItemsSizeData, &ItemSizeData::size, kSizeNames[static_cast<int>(size)]);
+    const auto* sized =
+        FindNamed(item->ItemsSizeData, &ItemSizeData::size, kSizeNames[static_cast<int>(size)]);
     if (sized) maxHits = sized->MaxHit;
 }
 
@@ -73,7 +75,8 @@ bool HittableObject::TryClaimByHelper(IHelperAgent& helper) {
 
 void HittableObject::TakeHit() {
     const bool byPlayer = OwnerKind() == CollectorKind::Player;
-    if (CurrentHitter() && !std::exchange(_orientedThisEngagement, true)) CurrentHitter()->LookAt(GetNode().Position());
+    if (CurrentHitter() && !std::exchange(_orientedThisEngagement, true))
+        CurrentHitter()->LookAt(GetNode().Position());
     currentHits = std::min(currentHits + 1, std::max(maxHits, 0));
     ShowDamage();
     React();
@@ -125,7 +128,8 @@ bool HittableObject::IsSpotTaken() const {
     const auto blocks = [this](const Collider* other) {
         return !other->GetNode().IsUnder(GetNode()) && (other->AttachedBody() || HitterOf(*other));
     };
-    return std::ranges::any_of(Physics::OverlapBox(spot, GetNode().Rotation(), respawnBlockers, Triggers::Ignore), blocks);
+    return std::ranges::any_of(
+        Physics::OverlapBox(spot, GetNode().Rotation(), respawnBlockers, Triggers::Ignore), blocks);
 }
 
 }  // namespace fairgrove

@@ -18,14 +18,15 @@ void HittableObjectPoolManager::Release(HittableObject& node) {
 
 void HittableObjectPoolManager::ReleaseWithRespawn(HittableObject& node, float delay) {
     Release(node);
-    Invoke(delay, [this, type = node.objectType, pose = node.GetNode().GetPose(), data = node.GetResourceData()] {
-        HittableObject* fresh = Get(type);
-        if (!fresh) return;
-        fresh->GetNode().SetPose(pose);
-        fresh->ResetCurrentHits();
-        fresh->Reappear();
-        if (data) fresh->SetData(*data);
-    });
+    Invoke(delay,
+           [this, type = node.objectType, pose = node.GetNode().GetPose(), data = node.GetResourceData()] {
+               HittableObject* fresh = Get(type);
+               if (!fresh) return;
+               fresh->GetNode().SetPose(pose);
+               fresh->ResetCurrentHits();
+               fresh->Reappear();
+               if (data) fresh->SetData(*data);
+           });
 }
 
 }  // namespace fairgrove

@@ -15,10 +15,12 @@ namespace fairgrove {
 
 void DestructibleParent::InitializePartsFromResourceData() {
     const RideResourceData& data = Saved().resourceItemSO->playerResources.rideResources;
-    const auto tool = std::ranges::find(data.ridePerResourceDatas, SavedPlayer().weaponLevel, &RidePerResourceData::level);
+    const auto tool =
+        std::ranges::find(data.ridePerResourceDatas, SavedPlayer().weaponLevel, &RidePerResourceData::level);
     const auto wreck = std::ranges::find(data.Items, objectName, &RideResourceDataList::rideName);
     if (tool == data.ridePerResourceDatas.end() || wreck == data.Items.end()) {
-        return Log::Error("❌ DestructibleParent: Missing data for {}. Initialization failed.", NameOf(objectName));
+        return Log::Error("❌ DestructibleParent: Missing data for {}. Initialization failed.",
+                          NameOf(objectName));
     }
     areaCleanReward = wreck->areaCleanReward;
     for (DestructiblePart* part : parts) {
@@ -55,7 +57,8 @@ void DestructibleParent::SyncPartsFromSavedTask() {
     if (parts.empty() || !tasks.IsCurrent(AttractionTasks::Of(objectName).demolish)) return;
     const TaskData& task = *tasks.CurrentTask();
     _requiredParts = std::clamp(task.targetCount, 1, static_cast<int>(parts.size()));
-    while (DestroyedCount() < std::min(task.currentCount, _requiredParts)) GetNextPart()->MarkDestroyedSilently();
+    while (DestroyedCount() < std::min(task.currentCount, _requiredParts))
+        GetNextPart()->MarkDestroyedSilently();
     CompleteIfCleared();
 }
 
@@ -65,7 +68,8 @@ void DestructibleParent::NotifyStartedOnce() {
 }
 
 void DestructibleParent::OnPartDestroyed(const DestructiblePart& part) {
-    Log::Info("🧱 Part '{}' destroyed. {}/{} parts destroyed.", part.GetNode().name, DestroyedCount(), parts.size());
+    Log::Info("🧱 Part '{}' destroyed. {}/{} parts destroyed.", part.GetNode().name, DestroyedCount(),
+              parts.size());
     Installer().GetPlayer()->ResetFromHitAnimation();
     Installer().taskManager->Report(AttractionTasks::Of(objectName).demolish);
     GuideToNextPart();

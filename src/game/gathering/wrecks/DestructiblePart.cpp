@@ -17,7 +17,8 @@ void DestructiblePart::Initialize(int hits, const CostList& perHit, const CostLi
     currentHits = 0;
     yields.clear();
     for (const PreRequisiteToUnlockRide& reward : rewards) {
-        const auto line = std::ranges::find(perHit, reward.resourceType, &PreRequisiteToUnlockRide::resourceType);
+        const auto line =
+            std::ranges::find(perHit, reward.resourceType, &PreRequisiteToUnlockRide::resourceType);
         if (line != perHit.end()) yields.push_back(*line);
     }
     if (!IsBroken()) body->ShowStage(0);
@@ -34,7 +35,9 @@ void DestructiblePart::MarkDestroyedSilently() {
     SetEnabled(false);
 }
 
-Node& DestructiblePart::GetPreviewTransform() const { return body->ActiveStage() ? *body->ActiveStage() : GetNode(); }
+Node& DestructiblePart::GetPreviewTransform() const {
+    return body->ActiveStage() ? *body->ActiveStage() : GetNode();
+}
 
 Vec3 DestructiblePart::NearestPoint(Vec3 from) const {
     // A hitter stands inside the trigger, so only the core gives it something to face.

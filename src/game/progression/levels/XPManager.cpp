@@ -60,7 +60,8 @@ void XPManager::CheckLevelUpCatchUp() {
     if (auto* window = WindowsManager::Get->GetWindow<XPUIController>())
         window->BeginSequence(prevLevel, prevXP, CurrentLevel(), CurrentXP());
     if (UIFlyRouter::instance)
-        UIFlyRouter::instance->StartBurstAnimation({{ResourceType::Coin, 10}, {ResourceType::Gems, 10}}, nullptr);
+        UIFlyRouter::instance->StartBurstAnimation({{ResourceType::Coin, 10}, {ResourceType::Gems, 10}},
+                                                   nullptr);
     PayAndBroadcast(climb);
 }
 

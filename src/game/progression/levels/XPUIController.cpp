@@ -181,8 +181,10 @@ Sprite XPUIController::SpriteOf(std::string_view key) const {
 std::vector<RewardData> XPUIController::BuildRewards(const XPData* entry) const {
     std::vector<RewardData> rewards;
     if (!entry) return rewards;
-    if (entry->gemsReward > 0) rewards.push_back({XPRewardType::Gems, "Gems", entry->gemsReward, SpriteOf("Gems")});
-    if (entry->cashReward > 0) rewards.push_back({XPRewardType::Cash, "Cash", entry->cashReward, SpriteOf("Cash")});
+    if (entry->gemsReward > 0)
+        rewards.push_back({XPRewardType::Gems, "Gems", entry->gemsReward, SpriteOf("Gems")});
+    if (entry->cashReward > 0)
+        rewards.push_back({XPRewardType::Cash, "Cash", entry->cashReward, SpriteOf("Cash")});
     for (const std::string& word : Split(entry->unlockAreasAndFeatures, "\n;,")) {
         if (const Sprite sprite = SpriteOf(word)) {
             rewards.push_back({XPRewardType::Feature, word, 0, sprite});

@@ -20,7 +20,9 @@ WallClock::Zone ZoneOf(Policy policy) {
 }
 
 std::string TodaysKey(Policy policy) {
-    const char* tag = policy == Policy::LocalMidnight ? "LOCAL" : policy == Policy::UtcMidnight ? "UTC" : "24H";
+    const char* tag = policy == Policy::LocalMidnight ? "LOCAL"
+                      : policy == Policy::UtcMidnight ? "UTC"
+                                                      : "24H";
     return fmt::format("{}:{}", tag, WallClock::DayKey(WallClock::Today(ZoneOf(policy))));
 }
 
@@ -49,7 +51,8 @@ DailyMissionService::DailyMissionService(DailyMissionCatalog catalog, MissionPor
     if (ports.levelSvc->CurrentLevel() < config.unlockAtPlayerLevel) return;
     const auto count = [this](std::string_view id, int delta) { OnMissionProgress(id, delta); };
     for (const MissionDefinition& mission : config.missions)
-        strategies.emplace_back(MissionStrategyFactory::Create(mission, AppEventBus::Instance(), count))->Attach();
+        strategies.emplace_back(MissionStrategyFactory::Create(mission, AppEventBus::Instance(), count))
+            ->Attach();
 }
 
 void DailyMissionService::Dispose() {
@@ -60,7 +63,8 @@ void DailyMissionService::Dispose() {
 void DailyMissionService::LoadOrStartDay() {
     const std::string today = TodaysKey(config.resetPolicy);
     const auto saved = ports.repo->Load();
-    if (!saved || saved->dayKey != today || ports.time->NowUnix() >= saved->nextResetUnix) return StartDay(today);
+    if (!saved || saved->dayKey != today || ports.time->NowUnix() >= saved->nextResetUnix)
+        return StartDay(today);
     state = *saved;
 }
 

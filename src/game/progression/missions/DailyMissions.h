@@ -14,7 +14,8 @@ public:
 
     static void Initialize(DailyMissionCatalog catalog, MissionPorts ports = {}) {
         Dispose();
-        AppLocal<DailyMissions>().service = std::make_unique<DailyMissionService>(std::move(catalog), std::move(ports));
+        AppLocal<DailyMissions>().service =
+            std::make_unique<DailyMissionService>(std::move(catalog), std::move(ports));
     }
 
     static void Dispose() {

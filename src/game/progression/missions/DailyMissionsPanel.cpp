@@ -20,7 +20,9 @@ void DailyMissionsPanel::OnEnable() {
     EventManager::StartListening(EventsName::OnUpdatePlayerData, this, [this] { RefreshBalances(); });
     service = DailyMissions::Service();
     if (!service) {
-        return Log::Error("[DailyMissionsPanel] Service not initialized. Make sure DailyMissionsBootstrap is in the first scene.");
+        return Log::Error(
+            "[DailyMissionsPanel] Service not initialized. Make sure DailyMissionsBootstrap is in the first "
+            "scene.");
     }
     service->AutoClaimMilestonesIfAny();
     BuildList();

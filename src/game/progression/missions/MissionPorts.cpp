@@ -6,7 +6,9 @@
 
 namespace fairgrove {
 
-std::optional<DailyMissionsState> PrefsMissionRepository::Load() { return Prefs::GetRecord<DailyMissionsState>(KEY); }
+std::optional<DailyMissionsState> PrefsMissionRepository::Load() {
+    return Prefs::GetRecord<DailyMissionsState>(KEY);
+}
 
 void PrefsMissionRepository::Save(const DailyMissionsState& state) { Prefs::SaveRecord(KEY, state); }
 
@@ -24,6 +26,8 @@ void SimpleRewardService::Grant(const RewardItem& reward) {
     }
 }
 
-void SimpleExclamationService::SetMissionsBadge(bool on) { Log::Info("Missions badge: {}", on ? "ON" : "OFF"); }
+void SimpleExclamationService::SetMissionsBadge(bool on) {
+    Log::Info("Missions badge: {}", on ? "ON" : "OFF");
+}
 
 }  // namespace fairgrove

@@ -30,7 +30,8 @@ void ReportItemBroken() {
 }
 
 void ReportBuildOrUpgrade(ReportLog log) {
-    Report(MissionIds::BuildOrUpgrade, Events::BuildOrUpgrade, log, "Mission BuildOrUpgradesion", "BuildOrUpgrade");
+    Report(MissionIds::BuildOrUpgrade, Events::BuildOrUpgrade, log, "Mission BuildOrUpgradesion",
+           "BuildOrUpgrade");
 }
 
 void ReportAdWatched(ReportLog log) {

@@ -8,7 +8,9 @@
 namespace fairgrove {
 namespace {
 
-float Wave(float cyclesPerSecond) { return static_cast<float>(std::sin(2.0 * kPi * cyclesPerSecond * Time::Now())); }
+float Wave(float cyclesPerSecond) {
+    return static_cast<float>(std::sin(2.0 * kPi * cyclesPerSecond * Time::Now()));
+}
 
 }  // namespace
 

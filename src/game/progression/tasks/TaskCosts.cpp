@@ -20,19 +20,30 @@ struct AttractionTask {
 };
 
 constexpr AttractionTask kRideTasks[] = {
-    {BuildBoatRide, 1, Step::Build}, {BuildRollerCoaster, 2, Step::Build}, {BuildFerrisWheel, 3, Step::Build},
-    {BuildBumperCars, 4, Step::Build}, {BuildMerryGoRound, 5, Step::Build},
-    {UpgradeBoatRide, 1, Step::NextLevel}, {UpgradeRollerCoasterArea, 2, Step::NextLevel},
+    {BuildBoatRide, 1, Step::Build},
+    {BuildRollerCoaster, 2, Step::Build},
+    {BuildFerrisWheel, 3, Step::Build},
+    {BuildBumperCars, 4, Step::Build},
+    {BuildMerryGoRound, 5, Step::Build},
+    {UpgradeBoatRide, 1, Step::NextLevel},
+    {UpgradeRollerCoasterArea, 2, Step::NextLevel},
     {UpgradeFerrisWheel, 3, Step::NextLevel},
-    {FullyUpgradeBoatRide, 1, Step::LastLevel}, {FullyUpgradeRollerCoaster, 2, Step::LastLevel},
-    {FullyUpgradeFerrisWheel, 3, Step::LastLevel}, {FullyUpgradeBumperCars, 4, Step::LastLevel},
-    {FullyUpgradeMerryGoRound, 5, Step::LastLevel}, {UnlockBoatRideHelper, 1, Step::Operator},
+    {FullyUpgradeBoatRide, 1, Step::LastLevel},
+    {FullyUpgradeRollerCoaster, 2, Step::LastLevel},
+    {FullyUpgradeFerrisWheel, 3, Step::LastLevel},
+    {FullyUpgradeBumperCars, 4, Step::LastLevel},
+    {FullyUpgradeMerryGoRound, 5, Step::LastLevel},
+    {UnlockBoatRideHelper, 1, Step::Operator},
 };
 
 constexpr AttractionTask kStallTasks[] = {
-    {BuildBalloonStand, 1, Step::Build}, {BuildIceCreamStand, 2, Step::Build}, {BuildPopCorn, 3, Step::Build},
-    {UpgradeBalloonStand, 1, Step::NextLevel}, {FullyUpgradeBalloonStand, 1, Step::LastLevel},
-    {FullyUpgradeIceCreamStand, 2, Step::LastLevel}, {FullyUpgradePopCornStand, 3, Step::LastLevel},
+    {BuildBalloonStand, 1, Step::Build},
+    {BuildIceCreamStand, 2, Step::Build},
+    {BuildPopCorn, 3, Step::Build},
+    {UpgradeBalloonStand, 1, Step::NextLevel},
+    {FullyUpgradeBalloonStand, 1, Step::LastLevel},
+    {FullyUpgradeIceCreamStand, 2, Step::LastLevel},
+    {FullyUpgradePopCornStand, 3, Step::LastLevel},
 };
 
 template <class Record, class Level>

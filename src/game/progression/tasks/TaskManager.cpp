@@ -166,7 +166,8 @@ void TaskManager::CompleteAndReward(TaskData& task, bool silent) {
     if (!task.isRewarded) Wallet().Add(ResourceType::XP, task.points, true, "task-reward");
     task.isRewarded = true;
     taskDataSO->SaveToJson();
-    if (!silent && UIFlyRouter::instance) UIFlyRouter::instance->StartAnimate({{ResourceType::XP, task.points}});
+    if (!silent && UIFlyRouter::instance)
+        UIFlyRouter::instance->StartAnimate({{ResourceType::XP, task.points}});
 }
 
 void TaskManager::ScheduleAdvance(bool withPan) {

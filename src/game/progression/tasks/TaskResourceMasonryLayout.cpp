@@ -18,7 +18,8 @@ std::vector<TaskResourceMasonryLayout::Row> TaskResourceMasonryLayout::BuildRows
     for (std::size_t i = 0; i < count; ++i) {
         Row& row = i % perRow == 0 ? rows.emplace_back() : rows.back();
         const Vec2 size = GetChildSize(*children[i]);
-        row.size = {row.size.x + size.x + (row.children.empty() ? 0 : spacingX), std::max(row.size.y, size.y)};
+        row.size = {row.size.x + size.x + (row.children.empty() ? 0 : spacingX),
+                    std::max(row.size.y, size.y)};
         row.children.push_back(children[i]);
     }
     return rows;
@@ -31,7 +32,8 @@ Vec2 TaskResourceMasonryLayout::PreferredSize() const {
 }
 
 void TaskResourceMasonryLayout::PlaceChildren() {
-    const float available = std::max(RectOf(*this).Size().x, PreferredSize().x - padding.left - padding.right);
+    const float available =
+        std::max(RectOf(*this).Size().x, PreferredSize().x - padding.left - padding.right);
     float y = padding.top;
     for (const Row& row : BuildRows()) {
         float x = (available - row.size.x) / 2 + padding.left;

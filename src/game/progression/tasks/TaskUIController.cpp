@@ -139,7 +139,8 @@ void TaskUIController::UpdateResourcesUI(const TaskData& task, const FundingFill
 void TaskUIController::MakeChips(std::size_t count) {
     if (content) content->DestroyChildren();
     chips.clear();
-    while (chips.size() < count) chips.push_back(content->Instantiate(taskResourceItem).Get<TaskResourceItem>());
+    while (chips.size() < count)
+        chips.push_back(content->Instantiate(taskResourceItem).Get<TaskResourceItem>());
 }
 
 void TaskUIController::HideChips() {
@@ -171,7 +172,8 @@ Routine TaskUIController::PanCurrentAndWait() {
 }
 
 TaskPoints* TaskUIController::PointsOf(std::string_view taskId) {
-    const auto last = std::ranges::find(taskPoint.rbegin(), taskPoint.rend(), taskId, &TaskPoints::taskConstId);
+    const auto last =
+        std::ranges::find(taskPoint.rbegin(), taskPoint.rend(), taskId, &TaskPoints::taskConstId);
     return last == taskPoint.rend() ? nullptr : &*last;
 }
 

@@ -48,7 +48,8 @@ void QuickenEntry(float percent) {
 void Apply(UpgradeItem& step) {
     Log::Info("Applying upgrade {} of {}", step.skillType, step.value);
     // The first type is also what a record that names none holds.
-    if (step.type == UpgradeType::PlayerMovementSpeed) step.type = ParseUpgradeType(step.upgradeType).value_or(step.type);
+    if (step.type == UpgradeType::PlayerMovementSpeed)
+        step.type = ParseUpgradeType(step.upgradeType).value_or(step.type);
     switch (step.type) {
         case UpgradeType::PlayerMovementSpeed: return RaiseSpeed(step.value);
         case UpgradeType::Tool1Upgrade: return RaiseToolLevel();
@@ -66,7 +67,8 @@ std::vector<UpgradeItem>& UpgradeManager::Ladder() { return Saved().upgradeData-
 void UpgradeManager::OnStart() {
     if (!Prefs::HasKey(kLegacyKey)) return;
     const std::string flags = Prefs::GetString(kLegacyKey);
-    for (std::size_t i = 0; i < std::min(flags.size(), Ladder().size()); ++i) Ladder()[i].isDone = flags[i] == '1';
+    for (std::size_t i = 0; i < std::min(flags.size(), Ladder().size()); ++i)
+        Ladder()[i].isDone = flags[i] == '1';
     if (!Ladder().empty()) {
         Saved().upgradeData->SaveToJson();
         Log::Info("Moved the old upgrade flags into the upgrade list.");

@@ -63,8 +63,9 @@ void UpgradeManagerUI::PopulateUI() {
 
 void UpgradeManagerUI::ShowPrice(int next) {
     upgradeButton->interactable = manager->CanClaim(next);
-    gemCostText->text = next < 0 ? "All Upgrades Done"
-                                 : fmt::format("{} / {}", SavedPlayer().gems, UpgradeManager::Ladder()[next].gemCost);
+    gemCostText->text =
+        next < 0 ? "All Upgrades Done"
+                 : fmt::format("{} / {}", SavedPlayer().gems, UpgradeManager::Ladder()[next].gemCost);
     gemCostText->style.color = next < 0 || upgradeButton->interactable ? kWhite : kTooDear;
 }
 
@@ -88,7 +89,8 @@ void UpgradeManagerUI::ScrollToIndex_ContentMinusItem(int index, float fromTop) 
     if (slots.empty()) return;
     const UpgradeSlotUI& slot = *slots[std::clamp(index, 0, static_cast<int>(slots.size()) - 1)];
     const float height = content->Size().y, range = height - RectOf(*scrollRect).Size().y;
-    scrollRect->SetVerticalNormalizedPosition(range > 0 ? 1 - Clamp01((height - TopOf(slot) + fromTop) / range) : 1);
+    scrollRect->SetVerticalNormalizedPosition(
+        range > 0 ? 1 - Clamp01((height - TopOf(slot) + fromTop) / range) : 1);
 }
 
 }  // namespace fairgrove

@@ -36,7 +36,8 @@ protected:
     }
 
     App app;
-    Camera& camera = app.Scene().AddChild("camera", {0, 18, -18}).SetLocalRotation(Euler(45, 0, 0)).Add<Camera>();
+    Camera& camera =
+        app.Scene().AddChild("camera", {0, 18, -18}).SetLocalRotation(Euler(45, 0, 0)).Add<Camera>();
     Node& owner = app.Scene().AddChild("owner");
 };
 
@@ -61,7 +62,10 @@ TEST_F(WidgetsTest, WorldButtonsReachTheirOwnerUnlessAnOverlayCoversThem) {
 TEST_F(WidgetsTest, AFillBarRunsOneFillUntilItIsClearedAndAStoppedOneNeverCompletes) {
     FillBarController& bar = AddFillBar(owner);
     int completed = 0;
-    const auto start = [&] { bar.StartFilling(&owner, [&completed] { ++completed; }, 2); };
+    const auto start = [&] {
+        bar.StartFilling(
+            &owner, [&completed] { ++completed; }, 2);
+    };
     start();
     Run(1);
     start();
@@ -106,7 +110,8 @@ TEST_F(WidgetsTest, ArcingIconsLandOnTheirDestinationAndGoBackToThePool) {
     EXPECT_EQ(icons.size(), 5u);
     Run(1);
     EXPECT_TRUE(FindAll<Image>().empty());
-    for (const Image* icon : icons) EXPECT_LT(glm::distance(RectOf(*icon).anchoredPosition, {300, 700}), 0.1f);
+    for (const Image* icon : icons)
+        EXPECT_LT(glm::distance(RectOf(*icon).anchoredPosition, {300, 700}), 0.1f);
 }
 
 }  // namespace
