@@ -1,7 +1,7 @@
 #pragma once
 
 #include "autoplay/Walker.h"
-#include "game/foundation/records/ResourceType.h"
+#include "game/foundation/records/Resources.h"
 
 namespace fairgrove {
 
