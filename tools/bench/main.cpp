@@ -1,0 +1,118 @@
+// Measures the full park from every place where the player can stand, and prints one line of JSON last.
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "content/scenes/ParkLayout.h"
+#include "game/entrance/gates/TicketQueueManager.h"
+#include "game/entrance/visitors/VisitorAgent.h"
+#include "host/Snapshot.h"
+#include "support/FullPark.h"
+
+namespace fairgrove {
+namespace {
+
+constexpr int kTimedFramesAView = 120;
+constexpr int kDrawnFramesAView = 3;
+
+class Timings {
+public:
+    void Measure(const Action& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
+        milliseconds.push_back(time.count());
+    }
+    double Percentile(std::size_t percent) {
+        std::ranges::sort(milliseconds);
+        return milliseconds[milliseconds.size() * percent / 100];
+    }
+
+private:
+    std::vector<double> milliseconds;
+};
+
+double ResidentMegabytes() {
+    double total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+int Visitors() { return static_cast<int>(FindAll<VisitorAgent>().size()); }
+
+/// Up the avenue, at every attraction, and among the gatherers.
+std::vector<Vec3> Viewpoints() {
+    std::vector<Vec3> points{{4, 0, -4}, {18, 0, 19}, {20, 0, 54}};
+    for (float z = layout::kAvenue.min.y + 2; z < layout::kAvenue.max.y; z += 6) points.push_back({0, 0, z});
+    for (const layout::Plot& plot : layout::kPlots) points.push_back(plot.center + plot.Local(-1.3f, 2.6f));
+    return points;
+}
+
+void Tour(FullPark& park, const std::function<void(Vec3)>& atEachView) {
+    for (const Vec3 point : Viewpoints()) {
+        park.HireGatherers();
+        park.StandAt(point, 1.5s);
+        atEachView(point);
+    }
+}
+
+void Run() {
+    // Gates this quick let visitors in faster than the attractions can serve them, so the lines stay full.
+    FullPark park(
+        [](ScriptableManager& stores) { stores.ticketCounterSO->ticketCounterData.entrySpeed = 0.1f; });
+    TicketQueueManager& gates = *TicketQueueManager::Instance;
+    gates.postSpawnEnableDelay = gates.postEnterCompactDelay = 0.1f;
+    gates.vipEnabled = false;  // One who is not let in blocks a gate.
+    park.Run(5min);
+
+    Timings steps, frames;
+    DrawList list;
+    int visitors = Visitors();
+    Tour(park, [&](Vec3) {
+        visitors = std::min(visitors, Visitors());
+        for (int frame = 0; frame < kTimedFramesAView; ++frame) {
+            frames.Measure([&] {
+                steps.Measure([&] { park.Step(); });
+                list.Collect();
+            });
+        }
+    });
+    const double megabytes = ResidentMegabytes();
+    fmt::print("A frame without its draw list takes {:.3f} ms.\n", steps.Percentile(50));
+
+    Snapshot snapshot;
+    Timings renders;
+    RenderStats busiest;
+    Tour(park, [&](Vec3 point) {
+        for (int frame = 0; frame < kDrawnFramesAView; ++frame) {
+            park.Step();
+            renders.Measure([&] { snapshot.Take(); });
+        }
+        const auto [drawCalls, triangles] = snapshot.Stats();
+        busiest = {std::max(busiest.drawCalls, drawCalls), std::max(busiest.triangles, triangles)};
+        fmt::print("From ({:5.1f}, {:5.1f}): {:3} draw calls, {:6} triangles\n", point.x, point.z, drawCalls,
+                   triangles);
+    });
+
+    fmt::print(R"({{"visitors":{},"frame_ms_median":{:.3f},"frame_ms_p99":{:.3f},"draw_calls":{},)"
+               R"("triangles":{},"render_ms_median":{:.1f},"rss_mb":{:.1f}}})"
+               "\n",
+               visitors, frames.Percentile(50), frames.Percentile(99), busiest.drawCalls, busiest.triangles,
+               renders.Percentile(50), megabytes);
+}
+
+}  // namespace
+}  // namespace fairgrove
+
+int main() {
+    try {
+        fairgrove::Run();
+        return EXIT_SUCCESS;
+    } catch (const std::runtime_error& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}
