@@ -11,6 +11,7 @@
 #include "game/gathering/nodes/HitReaction.h"
 #include "game/gathering/nodes/LevelNotice.h"
 #include "game/gathering/player/PlayerController.h"
+#include "game/gathering/standalone/TriggerForwarder.h"
 #include "game/gathering/wrecks/DestructibleParent.h"
 #include "game/gathering/wrecks/DestructiblePart.h"
 #include "support/TestPark.h"
@@ -159,6 +160,16 @@ TEST(ResourceNode, TakenByAGathererStillLetsThePlayerGo) {
         if (!leaves) park.RunUntil([&] { return tree.IsBroken(); }, 5s);
         EXPECT_EQ(park.Player().CurrentTarget(), nullptr);
     }
+}
+
+TEST(TriggerForwarder, OpensItsColliderOnceItHasAPart) {
+    TestPark park;
+    Node& fence = park.app->Scene().AddChild("Fence", kOpenGround);
+    const Collider& collider = fence.Add<Collider>(BoxShape{});
+    auto& forwarder = fence.Add<TriggerForwarder>();
+    EXPECT_EQ(collider.GetKind(), Collider::Kind::Solid);
+    forwarder.SetPart(*WreckOf(ObjectName::BoatRide)->parts.front());
+    EXPECT_EQ(collider.GetKind(), Collider::Kind::Trigger);
 }
 
 TEST(Wreck, KeepsItsProgressOverARestartAndPaysItsRewardOnce) {

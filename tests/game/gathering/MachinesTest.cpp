@@ -194,6 +194,69 @@ TEST(Converter, YieldsAUnitAtATimeAndCatchesUpOnWhatFellDue) {
     EXPECT_EQ(park.Panel(kPress).timerTotalConvertValue->text, "6");
 }
 
+TEST(Converter, ClosesTheGapsInItsStackAndPaysForWhatIsLeft) {
+    Works park(kPressKey, R"({"waitingOnTable": 5})");
+    auto& press = *park.Find(kPress).Get<ResourceConverterMachine>();
+    const auto& units = press.table.outputOrigin->Children();
+    const Vec3 secondCell = units[1]->LocalPosition();
+    units[1]->Destroy();
+    park.Step();
+    press.CompactStack();
+    EXPECT_EQ(units[1]->LocalPosition(), secondCell);
+    EXPECT_TRUE(press.HasPhysicalOutput());
+
+    EXPECT_EQ(park.Collect(kPress), 4);
+    EXPECT_FALSE(press.HasPhysicalOutput());
+    EXPECT_TRUE(press.IsPlayerAtOutput());
+    park.StandIn(park.Part(kPress, "InputZone"));
+    EXPECT_FALSE(press.IsPlayerAtOutput());
+}
+
+TEST(Arcade, PlaysTheRestOfAnInterruptedGameUnlessGamesAreOfFixedLength) {
+    for (const bool fixedLength : {false, true}) {
+        SCOPED_TRACE(fixedLength);
+        Works park(kArcadeKey, R"({"totalToProduce": 2, "currRemainingSeconds": 3})");
+        if (fixedLength) park.Arcade().PlayFixedLengthGames();
+        park.BringVisitor();
+        ASSERT_TRUE(park.RunUntil([&] { return park.Arcade().IsConverting(); }, 2s));
+        park.Run(3.2s);
+        EXPECT_EQ(park.Arcade().IsConverting(), fixedLength);
+        park.Run(7s);
+        park.PlayOut();
+        park.Run(1s);
+        park.Restart();
+        EXPECT_EQ(park.Arcade().IsAvailable(), fixedLength) << "Only fixed-length play closes the purchase.";
+        EXPECT_EQ(park.Collect(kArcade), 2);
+    }
+}
+
+TEST(Arcade, CompletesEveryPaidGameAtOnceWithFewerVisitorsThanGames) {
+    Works park;
+    park.BringVisitor();
+    park.Arcade().TryStartConversion(30);
+    park.Arcade().CompleteAllRemaining();
+    EXPECT_EQ(park.Arcade().GetQueueCount(), 0);
+    park.Run(11s);
+    EXPECT_FALSE(park.Arcade().HasWorkPlanned());
+    EXPECT_EQ(park.Collect(kArcade), 3);
+}
+
+TEST(Arcade, DrawsItsPlayersFromTheParksOwnVisitors) {
+    TestPark park({.level = 9,
+                   .allBuilt = true,
+                   .counter = true,
+                   .task = TaskIds::Get1Ticket,
+                   .edit = [](ScriptableManager& stores) {
+                       stores.resourceItemSO->playerResources.converters[3].isUnlocked = true;
+                   }});
+    auto& arcade = *park.Find(kArcade).Get<ArcadeMachineController>();
+    Wallet().Add(Tokens, arcade.ResourcePerItem());
+    arcade.TryStartConversion(arcade.ResourcePerItem());
+    ASSERT_TRUE(park.RunUntil([&] { return arcade.CanCollect(); }, 300s));
+    park.StandIn(*arcade.GetNode().Find("OutputZone"));
+    EXPECT_TRUE(Installer().taskManager->IsCompleted(TaskIds::Get1Ticket));
+}
+
 TEST(Arcade, ConservesGamesAcrossRestarts) {
     Works park;
     for (const auto& [played, away] : kInterruptions) {

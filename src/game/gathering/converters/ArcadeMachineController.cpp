@@ -17,6 +17,10 @@ constexpr float kUsualPatience = -1;
 
 }  // namespace
 
+bool ArcadeMachineController::IsVisitorStandingOnQueuePoint(const VisitorAgent* visitor) {
+    return visitor && QueueManager::IsVisitorAtQueuePosition(*visitor);
+}
+
 void ArcadeMachineController::UpdateTask() {
     if (convertedResource != ResourceType::Tickets) return;
     Installer().taskManager->Report(TaskIds::UnlockTicketingArcadeMachine);
@@ -25,6 +29,11 @@ void ArcadeMachineController::UpdateTask() {
 void ArcadeMachineController::Register() {
     Installer().rideAndStallManager->Register(arcadeName, arcadeID, *this);
     queueManager->GenerateQueuePositions(maxQueue, arcadeName, true);
+    StartHeadCheck();
+}
+
+void ArcadeMachineController::StartHeadCheck() {
+    headCheck.Stop();
     headCheck = InvokeRepeating(0, kHeadCheckInterval, [this] { CheckHeadAtStart(); });
 }
 
@@ -72,9 +81,22 @@ void ArcadeMachineController::KickOffIn(float seconds) {
 void ArcadeMachineController::TryKickoff() {
     if (IsConverting()) return;
     PayOwedTickets();
+    if (HasWorkPlanned()) return IsHeadReady() ? StartGame() : KickOffIn(kRetryInterval);
+    if (fixedLength) FinishAll();
+}
+
+void ArcadeMachineController::PlayFixedLengthGames() {
     if (!HasWorkPlanned()) return;
-    if (IsHeadReady()) return StartGame();
-    KickOffIn(kRetryInterval);
+    fixedLength = true;
+    TryKickoff();
+}
+
+void ArcadeMachineController::FinishAll() {
+    fixedLength = false;
+    uiConverterController->OnBatchComplete();
+    state.totalToProduce = state.totalProducedSoFar = 0;
+    ForgetGame();
+    StartHeadCheck();
 }
 
 void ArcadeMachineController::PayOwedTickets() {
@@ -86,7 +108,7 @@ void ArcadeMachineController::PayOwedTickets() {
 }
 
 void ArcadeMachineController::StartGame() {
-    const float seconds = Plausible(state.currRemainingSeconds);
+    const float seconds = fixedLength ? TimePerBatch() : Plausible(state.currRemainingSeconds);
     SetConverting(true);
     ShowTimer(seconds, GamesLeft());
     VisitorAgent& visitor = *queueManager->PeekFirst();

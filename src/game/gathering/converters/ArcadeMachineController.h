@@ -32,12 +32,17 @@ public:
     Template ticketTemplate;
 
     /// Whether a visitor stands at the head of the line.
-    bool IsHeadReady() const { return queueManager->ReadyHead(); }
+    bool IsHeadReady() const { return IsVisitorStandingOnQueuePoint(queueManager->PeekFirst()); }
+    /// False for null.
+    static bool IsVisitorStandingOnQueuePoint(const VisitorAgent* visitor);
     bool HasWorkPlanned() const { return GamesLeft() > 0; }
     /// Ends the game being played. The rest are left to the next visitors.
     void CompleteCurrentVisitor();
     /// Yields the ticket of every game that is paid for, sending a visitor away for each while there are any.
     void CompleteAllRemaining();
+    /// Gives every game that is still to start its full length, even one that a restart cut short, and closes
+    /// the purchase after the last.
+    void PlayFixedLengthGames();
 
     void UpdateTask() override;
     bool IsReadyToStart() const override { return IsHeadReady(); }
@@ -55,6 +60,7 @@ private:
     const Template& OutputTemplate() const override { return ticketTemplate; }
 
     void Register();
+    void StartHeadCheck();
     void CheckHeadAtStart();
     void CatchUp();
     void KickOffIn(float seconds);
@@ -62,6 +68,7 @@ private:
     void PayOwedTickets();
     void StartGame();
     void EndGames(int count);
+    void FinishAll();
     void ForgetGame();
     void Yield(int games);
     void SendHeadAway();
@@ -70,6 +77,7 @@ private:
 
     ArcadeRuntimeState state;
     RoutineHandle game, kickoff, headCheck;
+    bool fixedLength = false;
 };
 
 }  // namespace fairgrove

@@ -17,11 +17,17 @@ void OutputTable::Add(int units, const Template& unit) {
 int OutputTable::TakeAll() {
     const int count = Count();
     for (; !stack.empty(); stack.pop_back()) {
+        if (!stack.back()) continue;
         stack.back()->SetActive(false);
         stack.back()->Destroy();
     }
     SetOverflow(0);
     return count;
+}
+
+void OutputTable::Compact() {
+    std::erase_if(stack, [](const Ref<Node>& unit) { return !unit; });
+    for (int i = 0; i < Stacked(); ++i) stack[i]->SetLocalPosition(CellOf(i));
 }
 
 Vec3 OutputTable::CellOf(int index) const {

@@ -20,6 +20,7 @@ public:
     Text* overflowText = nullptr;
 
     int Capacity() const { return PerLayer() * std::max(1, maxLayers); }
+    int Stacked() const { return static_cast<int>(stack.size()); }
     /// Stacked and overflowing together.
     int Count() const { return SaturatingAdd(Stacked(), overflow); }
 
@@ -27,14 +28,15 @@ public:
     void Add(int units, const Template& unit);
     /// Returns how many units there were.
     int TakeAll();
+    /// Forgets the units that something else has destroyed, and closes the gaps that they left.
+    void Compact();
 
 private:
-    int Stacked() const { return static_cast<int>(stack.size()); }
     int PerLayer() const { return std::max(1, gridCols) * std::max(1, gridRows); }
     Vec3 CellOf(int index) const;
     void SetOverflow(int count);
 
-    std::vector<Node*> stack;  ///< Bottom first.
+    std::vector<Ref<Node>> stack;  ///< Bottom first.
     int overflow = 0;
 };
 

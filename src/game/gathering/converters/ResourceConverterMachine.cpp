@@ -95,7 +95,7 @@ void ResourceConverterMachine::LoadAndResume() {
     state.id = UniqueId();
     state.batchTotal = std::max(0, state.batchTotal);
     state.batchProduced = std::clamp(state.batchProduced, 0, state.batchTotal);
-    Stack(state.waitingOnTable);
+    RebuildWaitingOutput(state.waitingOnTable);
     if (state.running) return ResumeBatch();
     Save();
 }

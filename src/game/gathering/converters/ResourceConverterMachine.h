@@ -19,6 +19,15 @@ public:
     /// Produces the rest of the running batch at once.
     void CompleteNow();
 
+    /// Puts units on the table that count for no task and no batch.
+    void RebuildWaitingOutput(int units) { Stack(units); }
+    void CompactStack() { table.Compact(); }
+    /// Whether anything stands on the table; the overflow does not count.
+    bool HasPhysicalOutput() const { return table.Stacked() > 0; }
+    int MaxStackCapacity() const { return table.Capacity(); }
+    void SetPlayerAtOutput(bool value) { playerAtOutput = value; }
+    bool IsPlayerAtOutput() const { return playerAtOutput; }
+
     void UpdateTask() override;
     void FinishNow() override { CompleteNow(); }
     bool IsAvailable() const override { return !IsConverting() && !CanCollect(); }
@@ -42,6 +51,7 @@ private:
     ConverterRuntimeState state;
     RoutineHandle batch;
     double noSpawnBefore = 0;  ///< Game time.
+    bool playerAtOutput = false;
 };
 
 }  // namespace fairgrove

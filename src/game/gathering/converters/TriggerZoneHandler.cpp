@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/foundation/utilities/Tags.h"
-#include "game/gathering/converters/IResourceConverter.h"
+#include "game/gathering/converters/ResourceConverterMachine.h"
 
 namespace fairgrove {
 namespace {
@@ -17,12 +17,22 @@ bool IsPlayerRoot(const Collider& collider) {
 
 void TriggerZoneHandler::OnTriggerEnter(Collider& other) {
     if (!machine || !IsPlayerRoot(other)) return;
-    if (triggerType == TriggerType::Input && !machine->IsConverting()) machine->ShowUI();
-    if (triggerType == TriggerType::Output && machine->CanCollect()) machine->CollectOutput();
+    if (triggerType == TriggerType::Output) {
+        SetPlayerAtOutput(true);
+        if (machine->CanCollect()) machine->CollectOutput();
+    } else if (!machine->IsConverting()) {
+        machine->ShowUI();
+    }
 }
 
 void TriggerZoneHandler::OnTriggerExit(Collider& other) {
-    if (machine && triggerType == TriggerType::Input && IsPlayerRoot(other)) machine->HideUI();
+    if (!machine || !IsPlayerRoot(other)) return;
+    triggerType == TriggerType::Output ? SetPlayerAtOutput(false) : machine->HideUI();
+}
+
+void TriggerZoneHandler::SetPlayerAtOutput(bool value) {
+    if (auto* converter = dynamic_cast<ResourceConverterMachine*>(machine))
+        converter->SetPlayerAtOutput(value);
 }
 
 }  // namespace fairgrove

@@ -20,6 +20,7 @@ public:
 private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    void SetPlayerAtOutput(bool value);
 
     IResourceConverter* machine = nullptr;
 };
