@@ -55,7 +55,9 @@ void ProximityPopup::OnTriggerExit(Collider& other) {
 }
 
 void ProximityPopup::OnUpdate() {
-    if (!playerSeenAt || !FollowsPlayer() || Time::Now() - *playerSeenAt <= lingerTimeout) return;
+    // Forgotten meanwhile, so that a player who is still there when it follows again opens it afresh.
+    if (!FollowsPlayer()) playerSeenAt.reset();
+    if (!playerSeenAt || Time::Now() - *playerSeenAt <= lingerTimeout) return;
     playerSeenAt.reset();
     Hide();
 }

@@ -32,8 +32,11 @@ void DailyCashGemOffers::OnUpdate() {
 }
 
 int DailyCashGemOffers::GetTodayStamp() const {
-    const auto today = WallClock::Today(useLocalTime ? WallClock::Zone::Local : WallClock::Zone::Utc);
-    return static_cast<int>(std::chrono::sys_days(today).time_since_epoch().count());
+    using std::chrono::sys_days;
+    const auto zone = useLocalTime ? WallClock::Zone::Local : WallClock::Zone::Utc;
+    // West of Greenwich the epoch falls on the last day of 1969.
+    const bool isWest = WallClock::Midnight(sys_days(), zone) > 0;
+    return static_cast<int>(sys_days(WallClock::Today(zone)).time_since_epoch().count()) + isWest;
 }
 
 void DailyCashGemOffers::EnsureRolloverHandled(int today) {

@@ -33,7 +33,7 @@ public:
     bool isFreeRewardsCollected() const { return !IsFreeAvailable(KEY_CASH) && !IsFreeAvailable(KEY_GEM); }
     bool IsFreeAvailable(std::string_view key) const;
     void RefreshAll();
-    /// Days since the start of 1970.
+    /// Days since the date of the Unix epoch.
     int GetTodayStamp() const;
 
 private:

@@ -1,0 +1,125 @@
+#include "PlazaPark.h"
+#include "game/monetisation/boosters/DoubleIncomeController.h"
+#include "game/monetisation/boosters/WorldSpaceSpeedBoostView.h"
+
+namespace fairgrove {
+namespace {
+
+using enum ResourceType;
+using testing::MatchesRegex;
+
+const std::string& Countdown(PlazaPark& park, std::string_view stand) {
+    return park.Find(stand).Get<WorldSpaceSpeedBoostView>()->timerText->text;
+}
+
+TEST(IncomeBooster, StacksResumesAfterARestartAndEnds) {
+    PlazaPark park({.tickets = 1});
+    EXPECT_EQ(park.PayFor100(), 100);
+    park.Visit("IncomeStand");
+    park.TapAtStand("IncomeStand", "Timed");
+    EXPECT_EQ(park.Balance(Tickets), 0);
+    EXPECT_EQ(park.PayFor100(), 200);
+
+    park.SkipTime(110s);
+    FindFirst<DoubleIncomeController>()->ActivateTimed(120 * 60);
+    EXPECT_THAT(Countdown(park, "IncomeStand"), MatchesRegex("121:(09|10)"));
+
+    park.Step();
+    park.Restart(120min);
+    EXPECT_EQ(park.PayFor100(), 200);
+    EXPECT_THAT(Countdown(park, "IncomeStand"), MatchesRegex("01:0."));
+    park.SkipTime(70s);
+    park.Run(0.3s);
+    EXPECT_EQ(park.PayFor100(), 100);
+}
+
+TEST(SpeedBooster, MultipliesTheSavedSpeedOnceThroughUpgradesAndRestarts) {
+    PlazaPark park({.gems = 19});
+    const float speed = park.Player().moveSpeed;
+    park.Visit("SpeedStand");
+    park.TapAtStand("SpeedStand", "gem");
+    EXPECT_FLOAT_EQ(park.Player().moveSpeed, speed * 1.5f);
+    park.Restart(60s);
+    EXPECT_FLOAT_EQ(park.Player().moveSpeed, speed * 1.5f);
+    EXPECT_THAT(Countdown(park, "SpeedStand"), MatchesRegex("00:5."));
+
+    SavedPlayer().playerSpeed = speed + 1;
+    park.Player().SetPlayerSpeed();
+    EXPECT_FLOAT_EQ(park.Player().moveSpeed, (speed + 1) * 1.5f);
+    park.SkipTime(60s);
+    park.Visit("SpeedStand");
+    EXPECT_FLOAT_EQ(park.Player().moveSpeed, speed + 1);
+
+    park.TapAtStand("SpeedStand", "gem");
+    park.TapAtStand("SpeedStand", "ticket");
+    EXPECT_FLOAT_EQ(park.Player().moveSpeed, speed + 1) << "neither can be afforded";
+    EXPECT_EQ(park.Balance(Gems), 9);
+}
+
+TEST(BoosterStand, FollowsThePlayerExceptWhileItCountsDown) {
+    PlazaPark park({.tickets = 3});
+    park.Visit("SpeedStand");
+    EXPECT_TRUE(park.IsOpen("SpeedStand"));
+    park.StandAt(layout::kPlayerStart, 1s);
+    EXPECT_FALSE(park.IsOpen("SpeedStand"));
+
+    park.Visit("SpeedStand");
+    park.TapAtStand("SpeedStand", "ticket");
+    park.Run(1s);
+    park.TapAtStand("SpeedStand", "ticket");
+    EXPECT_EQ(park.Balance(Tickets), 2);
+    park.StandAt(layout::kPlayerStart, 1s);
+    EXPECT_TRUE(park.IsOpen("SpeedStand"));
+
+    park.Visit("SpeedStand");
+    park.SkipTime(2min);
+    park.Run(2s);
+    park.TapAtStand("SpeedStand", "ticket");
+    EXPECT_EQ(park.Balance(Tickets), 1) << "a player who waited there can buy again";
+    park.StandAt(layout::kPlayerStart);
+    park.SkipTime(2min);
+    park.Run(1s);
+    EXPECT_FALSE(park.IsOpen("SpeedStand"));
+}
+
+TEST(Boosters, AStoredEndThatIsPastOrNoNumberMeansNoBoost) {
+    for (const char* end : {"soon", "", "-5", "1700000000", "99999999999999999999999"}) {
+        SCOPED_TRACE(end);
+        PlazaPark park({.edit = [end](ScriptableManager&) {
+            for (const std::string booster : {"income", "speed"}) {
+                Prefs::SetInt(booster + "_boost_active", 1);
+                Prefs::SetString(booster + "_boost_end_unix", end);
+            }
+        }});
+        EXPECT_EQ(park.PayFor100(), 100);
+        EXPECT_EQ(park.Player().moveSpeed, SavedPlayer().playerSpeed);
+    }
+}
+
+TEST(IncomeBooster, IsBoughtForGoodOnlyByAPurchaseThatGoesThrough) {
+    PlazaPark park;
+    const ReportCapture transactions("transaction");
+    park.Visit("IncomeStand");
+    park.TapAtStand("IncomeStand", "Forever");
+    EXPECT_EQ(park.Store().PendingProduct(), nullptr) << "the first tap only brings that face to the front";
+
+    park.Store().isAvailable = false;
+    park.TapAtStand("IncomeStand", "Forever");
+    park.Store().isAvailable = true;
+    for (const char* answer : {"StoreCancel", "StoreConfirm"}) {
+        EXPECT_EQ(park.PayFor100(), 100);
+        park.TapAtStand("IncomeStand", "Forever");
+        ASSERT_NE(park.Store().PendingProduct(), nullptr);
+        park.TapAndWait(answer);
+    }
+    EXPECT_EQ(park.PayFor100(), 200);
+    EXPECT_THAT(transactions.reports, testing::ElementsAre(testing::HasSubstr("income_forever")));
+
+    park.Restart(100h);
+    park.Visit("IncomeStand");
+    EXPECT_EQ(park.PayFor100(), 200);
+    EXPECT_FALSE(park.IsOpen("IncomeStand"));
+}
+
+}  // namespace
+}  // namespace fairgrove
