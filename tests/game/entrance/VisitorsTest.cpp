@@ -1,5 +1,6 @@
 #include "EntrancePark.h"
 #include "content/scenes/ParkLayout.h"
+#include "content/templates/Visitor.h"
 #include "engine/core/Time.h"
 #include "game/attractions/Attraction.h"
 #include "game/attractions/queues/RidesAndStallsManager.h"
@@ -49,6 +50,20 @@ TEST(Visitor, LeavesAtTheExitOrAtTheDeadlineAndComesBackEmptyHanded) {
     const double start = Time::Now();
     ASSERT_TRUE(park.RunUntil(gone));
     EXPECT_NEAR(Time::Now() - start, 2 + 10 / 2.0 * 1.35, 0.1);
+}
+
+TEST(Visitor, DriftsAwayAndIsGoneInASceneWithoutAPark) {
+    App app;
+    const Ref node(&app.Scene().Instantiate(Visitor(0), {{4, 0, 1}}));
+    const auto run = [&app](int tenths) {
+        while (tenths-- > 0) app.Step(0.1f);
+    };
+    node->Get<VisitorAgent>()->EnterPark();
+    run(19);
+    ASSERT_TRUE(node);
+    EXPECT_LT(glm::distance(node->Position(), kForward), 0.1f);
+    run(2);
+    EXPECT_FALSE(node);
 }
 
 TEST(Assignment, GoesRoundTheRidesAndSkipsFullLines) {

@@ -2,10 +2,17 @@
 
 #include "engine/core/WallClock.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/windows/UIManager.h"
+#include "game/foundation/windows/WindowsManager.h"
 #include "game/progression/missions/DailyMissionRedDotNotifier.h"
 #include "game/progression/missions/DailyMissions.h"
+#include "game/progression/missions/DailyMissionsPanel.h"
+#include "game/progression/missions/MilestoneBar.h"
+#include "game/progression/missions/MilestoneMarker.h"
 #include "game/progression/missions/MissionReports.h"
+#include "game/progression/missions/MissionRow.h"
 #include "support/TestPark.h"
 
 namespace fairgrove {
@@ -73,6 +80,37 @@ TEST(Missions, EveryReportReachesItsMissionAndANewDayBeginsOnFocus) {
     EXPECT_FALSE(Today().GetProgress(1).current);
     EXPECT_TRUE(Today().IsMissionComplete("login_daily"));
     EXPECT_TRUE(dot.IsActive());
+}
+
+TEST(Missions, TheWindowCountsUpFromWhatItShowedLastAndFollowsWhatHappens) {
+    using enum MilestoneMarker::VisualState;
+    TestPark park({.level = 4});
+    const auto& panel = *WindowsManager::Get->GetWindow<DailyMissionsPanel>();
+    const auto broken = [&panel] {
+        return std::stoi(panel.missionListRoot->GetAllInChildren<MissionRow>().at(1)->progressText->text);
+    };
+    const auto markers = panel.milestoneBar->markersRoot->GetAllInChildren<MilestoneMarker>();
+    ReportItemBroken();
+    UIManager::OpenDailyMissioPanel();
+    park.Tap("Close");
+    for (int i = 0; i < 6; ++i) ReportItemBroken();
+    WallClock::Simulate(static_cast<double>(Today().NextResetUnix() - 5407));
+    UIManager::OpenDailyMissioPanel();
+    park.Step();
+    EXPECT_EQ(broken(), 1);
+    park.Run(2.5s);
+    EXPECT_EQ(broken(), 7);
+    EXPECT_EQ(panel.resetTimerText->text, "01:30:05");
+    EXPECT_EQ(markers[0]->State(), Claimed);
+    EXPECT_EQ(markers[1]->State(), Locked);
+
+    for (int i = 0; i < 2 * Today().Missions()[1].targetCount; ++i) ReportItemBroken();
+    EXPECT_EQ(broken(), Today().Missions()[1].targetCount);
+    EXPECT_EQ(panel.milestoneBar->starsText->text, std::to_string(Today().TotalStars()));
+    EXPECT_EQ(markers[1]->State(), Claimable);
+    park.Run(1s);
+    for (const MissionRow* row : FindAll<MissionRow>())
+        EXPECT_EQ(row->progressBar->GetNode().LocalScale(), Vec3(1));
 }
 
 TEST(Missions, AMilestoneIsPaidOnceHoweverItsWindowEnds) {

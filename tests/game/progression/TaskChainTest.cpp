@@ -80,8 +80,10 @@ TEST(TaskChain, FinishedButUnpaidTasksAreSettledAtTheStart) {
         auto& tasks = saved.taskDataSO->playerTaskData.tasks;
         tasks[0].isCompleted = true;
         tasks[1].currentCount = tasks[1].targetCount;
+        tasks[2].currentCount = tasks[2].targetCount;
+        tasks[2].isRewarded = true;
     }});
-    EXPECT_TRUE(Chain().IsCurrent(BuildTicketingCounter));
+    EXPECT_TRUE(Chain().IsCurrent(Invite2Visitors));
     EXPECT_EQ(SavedPlayer().xp, 200);
 }
 

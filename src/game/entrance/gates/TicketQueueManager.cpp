@@ -23,6 +23,10 @@ bool IsUnapprovedVIP(const VisitorAgent& visitor) { return visitor.isVIP && !vis
 
 void TicketQueueManager::OnCreate() {
     Instance = this;
+    AssignReferences();
+}
+
+void TicketQueueManager::AssignReferences() {
     if (!GameInstaller::Instance) return Log::Error("[TQM] GameInstaller missing");
     SetSpeed();
 }
@@ -61,6 +65,7 @@ void TicketQueueManager::RegisterGateQueue(std::string gateId, std::vector<Node*
 
 void TicketQueueManager::InitializeQueue() {
     constexpr float kFirstVipAfterStart = 3;
+    AssignReferences();
     if (!Ready()) return;
     Log::Info("Initializing Queue");
     _enterTurnIdx = NextGate(-1, std::mem_fn(&GateQueue::isUnlocked));

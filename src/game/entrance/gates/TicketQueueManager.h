@@ -62,6 +62,7 @@ private:
     void OnDisable() override;
     void OnUpdate() override;
 
+    void AssignReferences();
     static bool Ready();
     void InitializeQueue();
     GateQueue* FindGate(std::string_view gateId);

@@ -228,7 +228,18 @@ void VisitorAgent::EnterPark(const Action& onComplete) {
     LeaveLine();
     SoundManager::Play("entry");
     if (onComplete) onComplete();
-    Installer().visitorManager->AssignVisitorToRide(*this);
+    GameInstaller::Instance ? Installer().visitorManager->AssignVisitorToRide(*this) : DriftAway();
+}
+
+void VisitorAgent::DriftAway() {
+    constexpr float kSeconds = 2;
+    Log::Info("Moving");
+    agent->SetEnabled(false);
+    animator->SetTrigger(kWalk);
+    tween::Move(GetNode(), kForward, kSeconds).OnComplete(this, [this] {
+        Log::Info("Moving Done");
+        GetNode().Destroy();
+    });
 }
 
 void VisitorAgent::ExitPark() {

@@ -123,6 +123,8 @@ private:
     void ShowDial(Image& fill, float amount);
     void HideDial();
     void LeaveLine();
+    /// The whole visit in a scene that has no park.
+    void DriftAway();
     /// Ends every move, mood and tween, and empties the hands.
     void StopEverything();
 

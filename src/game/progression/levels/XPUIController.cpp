@@ -173,6 +173,8 @@ void XPUIController::ShowLevel(int level) {
     if (xpText) xpText->text = levelText->text;
 }
 
+std::vector<std::string> XPUIController::ParseFeatures(std::string_view text) { return Split(text, "\n;,"); }
+
 Sprite XPUIController::SpriteOf(std::string_view key) const {
     const auto found = _featureMap.find(ToLower(key));
     return found == _featureMap.end() ? Sprite() : found->second;
@@ -185,7 +187,7 @@ std::vector<RewardData> XPUIController::BuildRewards(const XPData* entry) const 
         rewards.push_back({XPRewardType::Gems, "Gems", entry->gemsReward, SpriteOf("Gems")});
     if (entry->cashReward > 0)
         rewards.push_back({XPRewardType::Cash, "Cash", entry->cashReward, SpriteOf("Cash")});
-    for (const std::string& word : Split(entry->unlockAreasAndFeatures, "\n;,")) {
+    for (const std::string& word : ParseFeatures(entry->unlockAreasAndFeatures)) {
         if (const Sprite sprite = SpriteOf(word)) {
             rewards.push_back({XPRewardType::Feature, word, 0, sprite});
         } else {

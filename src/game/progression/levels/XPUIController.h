@@ -51,6 +51,8 @@ public:
     void BeginSequence(int prevLevel, int prevXP, int newLevel, int newXP);
     void OnBoxOpened() { _boxOpened = true; }
     void Close();
+    /// The words of one entry of the level table.
+    static std::vector<std::string> ParseFeatures(std::string_view text);
 
     /// Shows rewards without the box and the ring, all flying at once.
     void ShowPanel(const std::vector<RewardData>& rewards);

@@ -49,8 +49,8 @@ void TaskManager::OnStart() {
     // Levels come from tasks alone, and nothing reports a finished task again: an unpaid one would shut
     // the later plots for good.
     for (TaskData* task : taskList) {
-        const bool finished = task->isCompleted || task->currentCount >= task->Target();
-        if (finished && !task->isRewarded) CompleteAndReward(*task, true);
+        const bool unsettled = task->isCompleted ? !task->isRewarded : task->currentCount >= task->Target();
+        if (unsettled) CompleteAndReward(*task, true);
     }
     _currentIndex = FindFirstIncomplete(0);
     ActivateCurrent();
@@ -133,7 +133,7 @@ void TaskManager::AddProgress(std::string_view taskID, int delta) {
     if (!task->isRewarded || !task->isCompleted) CompleteAndReward(*task, !current);
     if (!current || _advancePending) return;
     OnTaskProgressVisual.Raise(task);
-    ScheduleAdvance(false);
+    ScheduleAdvance();
 }
 
 bool TaskManager::IncrementProgress(TaskData& task, int delta) {
@@ -158,7 +158,7 @@ void TaskManager::CompleteCurrent(TaskData& task) {
     if (TaskUIController::instance) TaskUIController::instance->MarkDoneResourceItems();
     if (task.taskID == TaskIds::BuildBoatRide) ShowGuide(NPCTaskSystem::kAfterBoatRideBuild);
     Log::Info("Task: {} - {}", task.taskID, TrueOrFalse(task.panAndWait));
-    ScheduleAdvance(task.panAndWait);
+    task.panAndWait ? ScheduleAdvanceWithPan() : ScheduleAdvance();
 }
 
 void TaskManager::CompleteAndReward(TaskData& task, bool silent) {
@@ -170,9 +170,12 @@ void TaskManager::CompleteAndReward(TaskData& task, bool silent) {
         UIFlyRouter::instance->StartAnimate({{ResourceType::XP, task.points}});
 }
 
-void TaskManager::ScheduleAdvance(bool withPan) {
-    if (std::exchange(_advancePending, true)) return;
-    _advanceCo = Start(withPan ? AdvanceAfterPanThenNext() : AdvanceAfterDelay(nextTaskDelay));
+void TaskManager::ScheduleAdvance() {
+    if (!std::exchange(_advancePending, true)) _advanceCo = Start(AdvanceAfterDelay(nextTaskDelay));
+}
+
+void TaskManager::ScheduleAdvanceWithPan() {
+    if (!std::exchange(_advancePending, true)) _advanceCo = Start(AdvanceAfterPanThenNext());
 }
 
 Routine TaskManager::AdvanceAfterDelay(float delay) {

@@ -60,7 +60,8 @@ private:
     void Count(TaskData& task, int delta, bool current);
     void CompleteCurrent(TaskData& task);
     void CompleteAndReward(TaskData& task, bool silent);
-    void ScheduleAdvance(bool withPan);
+    void ScheduleAdvance();
+    void ScheduleAdvanceWithPan();
     Routine AdvanceAfterDelay(float delay);
     Routine AdvanceAfterPanThenNext();
     Routine AutoPanNewCurrentSoon();
