@@ -2,10 +2,27 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 
 namespace fairgrove {
+namespace {
+
+/// The system's sound drivers each complain at length on stderr when there is no card, so it is shut meanwhile.
+ALCdevice* OpenSpeakersQuietly() {
+    const int kept = dup(STDERR_FILENO), sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool isShut = kept >= 0 && sink >= 0 && dup2(sink, STDERR_FILENO) >= 0;
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (isShut) dup2(kept, STDERR_FILENO);
+    for (const int descriptor : {kept, sink}) {
+        if (descriptor >= 0) close(descriptor);
+    }
+    return device;
+}
+
+}  // namespace
 
 AudioOutput::AudioOutput(Device kind) {
     const ALCint loopbackFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
@@ -15,7 +32,7 @@ AudioOutput::AudioOutput(Device kind) {
                                      ALC_FREQUENCY,
                                      AudioClip::kSampleRate,
                                      0};
-    device = kind == Device::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    device = kind == Device::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakersQuietly();
     if (device) context = alcCreateContext(device, kind == Device::Loopback ? loopbackFormat : nullptr);
     if (context) {
         alcMakeContextCurrent(context);

@@ -39,7 +39,7 @@ TicketCounterSpawner& AddCounterSpawner(Node& entrance) {
     spawner.counterTemplate = TicketCounter(entrance.AddChild("VisitorSpawn", layout::kVisitorSpawn));
     spawner.parkExitPoint = &entrance.AddChild("ParkExit", layout::kParkExit);
     spawner.spawnPoint = &entrance.AddChild("CounterSite", layout::kTicketCounter);
-    ReserveCounterSite(*spawner.spawnPoint);
+    ReserveCounterSite(*spawner.spawnPoint, [&spawner] { return static_cast<bool>(spawner.counter); });
     spawner.spawnZone =
         &AddFundingZone<TicketSpawnZone>(entrance, "CounterBuildZone", layout::kCounterBuildZone, "ticket");
     spawner.spawnZone->GetNode().SetActive(false);

@@ -1,5 +1,7 @@
 #include "content/scenes/Machines.h"
 
+#include "content/models/scenery/Works.h"
+#include "content/templates/BuildingSite.h"
 #include "content/models/MachineModels.h"
 #include "content/scenes/Park.h"
 #include "content/scenes/ParkLayout.h"
@@ -22,6 +24,7 @@ namespace {
 struct Yard {
     const char* id;
     Rect ground;
+    int level;
     ResourceType input, output;
     Color color;
     Animator& (*build)(Node& body);
@@ -32,7 +35,7 @@ struct Yard {
 };
 
 constexpr Yard kElectronics{"Metal_To_Electronics",
-                            layout::kElectronicsYard,
+                            layout::kElectronicsYard, ResourceMachinesManager::kElectronicsLevel,
                             ResourceType::Metal,
                             ResourceType::Electronics,
                             palette::teal,
@@ -40,7 +43,7 @@ constexpr Yard kElectronics{"Metal_To_Electronics",
                             TaskIds::UnlockElectronicsConvertor,
                             TaskIds::Convert1Electronics};
 constexpr Yard kNutsAndBolts{"Metal_To_NutsBolts",
-                             layout::kNutsAndBoltsYard,
+                             layout::kNutsAndBoltsYard, ResourceMachinesManager::kNutsAndBoltsLevel,
                              ResourceType::Metal,
                              ResourceType::NutsAndBolts,
                              palette::orange,
@@ -48,7 +51,7 @@ constexpr Yard kNutsAndBolts{"Metal_To_NutsBolts",
                              TaskIds::UnlockNutsBoltsConvertor,
                              TaskIds::Convert1NutsBolts};
 constexpr Yard kTokens{"Wood_To_Token",
-                       layout::kTokensYard,
+                       layout::kTokensYard, ResourceMachinesManager::kTokensLevel,
                        ResourceType::Wood,
                        ResourceType::Tokens,
                        palette::purple,
@@ -56,7 +59,7 @@ constexpr Yard kTokens{"Wood_To_Token",
                        TaskIds::UnlockWoodenTokensConvertor,
                        TaskIds::Convert20WoodenTokens};
 constexpr Yard kArcade{"Token_To_Ticket",
-                       layout::kArcadeYard,
+                       layout::kArcadeYard, ResourceMachinesManager::kArcadeLevel,
                        ResourceType::Tokens,
                        ResourceType::Tickets,
                        palette::pink,
@@ -76,12 +79,23 @@ Template Product(ResourceType type) {
     };
 }
 
-/// Paths lead round the spot from the start, since the machine only comes out later.
+/// The spot is solid from the start: the building site stands on it until the machine comes out.
 Node& AddSolid(Node& yard, Node& machine, std::string name, Vec3 position, Vec2 footprint) {
-    yard.AddChild("Blocker", position).Add<NavBlocker>(footprint);
-    Node& solid = machine.AddChild(std::move(name), position);
-    solid.Add<Collider>(BoxShape{{footprint.x, 2, footprint.y}, kUp});
-    return solid;
+    Node& blocker = yard.AddChild("Blocker", position);
+    blocker.Add<NavBlocker>(footprint);
+    blocker.Add<Collider>(BoxShape{{footprint.x, 2, footprint.y}, kUp});
+    return machine.AddChild(std::move(name), position);
+}
+
+void AddDelivery(Node& ground, const Node& machine, const Yard& yard) {
+    using namespace scenery;
+    const Model works = Model()
+                            .Add(CoveredLoad(kMachineFootprint, yard.color).At(kBody))
+                            .Add(CrateStack(yard.color).At(kTable))
+                            .Add(TrafficCone().At(kBody + Vec3(-2.6f, 0, -1.5f)))
+                            .Add(TrafficCone().At(kTable + Vec3(0.9f, 0, -1.2f)));
+    Node& site = AddBuildingSite(ground, works, [&machine] { return machine.IsActive(); });
+    AddComingSign(site, kBody + Vec3(1.2f, 0, -1.85f), IconOf(yard.output), yard.level);
 }
 
 void SetTable(Node& node, OutputTable& table, Color color) {
@@ -121,6 +135,7 @@ Kind& AddMachine(Park& park, const Yard& yard) {
     SetTable(AddSolid(ground, root, "Table", kTable, {kOutputTableSize.x, kOutputTableSize.z}), machine.table,
              yard.color);
     AddZones(machine, yard);
+    AddDelivery(ground, root, yard);
     machine.uiConverterController = &AddMachinePanel(root, kInputZone, yard.input, yard.output);
 
     for (const std::string_view task : {yard.unlockTask, yard.workTask})

@@ -66,7 +66,7 @@ void AddMonetisation(Park& park) {
     AddPlaza(park);
     park.hud->_dailyCashGemOffers = &AddShopScreen(park.windows);
     AddStoreSheet(park.overlays);
-    AddHouseAds(park.overlays);
+    AddHouseAds(park.controls, park.overlays);
 }
 
 }  // namespace fairgrove

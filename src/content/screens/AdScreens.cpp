@@ -10,8 +10,8 @@ using namespace kit;
 
 namespace {
 
-void AddBanner(HouseAdView& view) {
-    view.banner = &SafeArea(view.GetNode());
+void AddBanner(Node& parent, HouseAdView& view) {
+    view.banner = &SafeArea(parent);
     Node& strip =
         Patch(*view.banner, At(kBottom, {0, 14}, {1040, 96}), palette::ink.WithAlpha(0.82f)).GetNode();
     Icon(strip, At(kLeft, {20, 0}, {64, 64}), "star");
@@ -53,9 +53,9 @@ CommercialBreakWindow& AddBreakNotice(Node& overlays) {
     return window;
 }
 
-void AddHouseAds(Node& overlays) {
+void AddHouseAds(Node& underWindows, Node& overlays) {
     auto& view = Group(overlays, "HouseAds").Add<HouseAdView>();
-    AddBanner(view);
+    AddBanner(underWindows, view);
     AddCard(view);
     view.card->SetActive(false);
     view.tips = {"Stand still beside a tree or a rock to gather from it.",

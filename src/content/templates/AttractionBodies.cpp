@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/graphics/MeshRenderer.h"
 #include "content/models/attractions/Designs.h"
 #include "content/scenes/ParkLayout.h"
 #include "content/templates/attractions/RideBodies.h"
@@ -9,45 +10,49 @@
 #include "engine/physics/Collider.h"
 #include "game/attractions/rides/RideController.h"
 #include "game/attractions/stalls/StallController.h"
-#include "game/foundation/utilities/Tags.h"
+#include "game/foundation/camera/RideProximityFade.h"
 
 namespace fairgrove {
 namespace {
 
-void MarkAsObstruction(Node& node) {
-    node.layer = layers::obstruction;
-    for (Node* child : node.Children()) MarkAsObstruction(*child);
+/// Fades the body while the player is on the ground that it hides, which reaches `depth` metres north of it.
+void AddFade(Node& body, Vec2 size, float depth) {
+    Node& behind = body.AddChild("Behind", {0, 1, (size.y + depth) / 2});
+    behind.Add<Collider>(BoxShape{{size.x - 0.5f, 2, depth}}, Collider::Kind::Trigger);
+    auto& fade = behind.Add<RideProximityFade>();
+    fade.fadedAlpha = 0.45f;
+    for (MeshRenderer* renderer : body.GetAllInChildren<MeshRenderer>())
+        fade.targetRenderers.push_back(renderer);
 }
 
-/// Builds the body inside a solid box that covers the plot. It fades when the box, `height` tall, hides the
-/// player.
+/// Builds the body inside a solid box that covers the plot.
 template <class Controller>
-void AddBody(Controller& attraction, void (*build)(Controller&, Node&), float height) {
+void AddBody(Controller& attraction, void (*build)(Controller&, Node&), float hiddenDepth) {
     const Vec2 size = layout::PlotOf(attraction.objName).size;
     Node& body = attraction.GetNode().AddChild("Body");
-    body.Add<Collider>(BoxShape{{size.x, height, size.y}, kUp * (height / 2)});
+    body.Add<Collider>(BoxShape{{size.x, 2, size.y}, kUp});
     build(attraction, body);
-    MarkAsObstruction(body);
+    AddFade(body, size, hiddenDepth);
 }
 
 }  // namespace
 
 void AddRideBody(RideController& ride) {
     switch (ride.objName) {
-        case ObjectName::BoatRide: return AddBody(ride, AddBoat, 3);
-        case ObjectName::RollerCoaster: return AddBody(ride, AddCoaster, 2);
-        case ObjectName::FerrisWheel: return AddBody(ride, AddFerrisWheel, 6);
-        case ObjectName::BumperCars: return AddBody(ride, AddBumperCars, 3);
+        case ObjectName::BoatRide: return AddBody(ride, AddBoat, 5.3f);
+        case ObjectName::RollerCoaster: return AddBody(ride, AddCoaster, 2.5f);
+        case ObjectName::FerrisWheel: return AddBody(ride, AddFerrisWheel, 6.5f);
+        case ObjectName::BumperCars: return AddBody(ride, AddBumperCars, 3.5f);
         default: return AddBody(ride, AddCarousel, 3);
     }
 }
 
 void AddStallBody(StallController& stall) {
-    constexpr float kHeight = 2.5f;
+    constexpr float kHiddenDepth = 3;
     switch (stall.objName) {
-        case ObjectName::BalloonStand: return AddBody(stall, AddBalloonStall, kHeight);
-        case ObjectName::IceCreamStand: return AddBody(stall, AddIceCreamStall, kHeight);
-        default: return AddBody(stall, AddPopcornStall, kHeight);
+        case ObjectName::BalloonStand: return AddBody(stall, AddBalloonStall, kHiddenDepth);
+        case ObjectName::IceCreamStand: return AddBody(stall, AddIceCreamStall, kHiddenDepth);
+        default: return AddBody(stall, AddPopcornStall, kHiddenDepth);
     }
 }
 

@@ -1,12 +1,12 @@
 #include "content/templates/Attractions.h"
 
+#include "game/foundation/widgets/ShownNearPlayer.h"
 #include "content/screens/Icons.h"
 #include "content/screens/Kit.h"
 #include "content/templates/AttractionBodies.h"
 #include "content/templates/CashPile.h"
 #include "content/templates/FundingZone.h"
 #include "content/templates/Operator.h"
-#include "engine/graphics/MeshRenderer.h"
 #include "game/attractions/rides/RideController.h"
 #include "game/attractions/rides/RideTicketCounter.h"
 #include "game/attractions/spectating/SpectateTriggerProgress.h"
@@ -14,7 +14,6 @@
 #include "game/attractions/stalls/StallDeliveryZone.h"
 #include "game/attractions/upgrades/RideUpgrade.h"
 #include "game/foundation/camera/CameraManager.h"
-#include "game/foundation/camera/RideProximityFade.h"
 
 namespace fairgrove {
 namespace {
@@ -62,16 +61,6 @@ const char* CameraStateOf(ObjectName ride) {
     }
 }
 
-/// Fades the ride's body, as it stands now, while the player is in the strip behind it.
-void AddFade(Node& root, const layout::Plot& plot) {
-    constexpr float kDepth = 3.5f;
-    Node& behind = root.AddChild("Behind", {0, 1, (plot.size.y + kDepth) / 2});
-    behind.Add<Collider>(BoxShape{{plot.size.x - 1, 2, kDepth}}, Collider::Kind::Trigger);
-    auto& fade = behind.Add<RideProximityFade>();
-    for (MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>())
-        fade.targetRenderers.push_back(renderer);
-}
-
 void AddBoarding(RideController& ride, const layout::Plot& plot) {
     Node& root = ride.GetNode();
     const Zone zone = AddZone(root, "ServiceZone", plot.ServiceZone(), "board", palette::blue);
@@ -81,6 +70,7 @@ void AddBoarding(RideController& ride, const layout::Plot& plot) {
     ride.point = &AddSpot(root, "RideExit", plot.RideExit(), TowardAvenue(plot));
 
     Node& sign = kit::WorldPanel(root, "Riders", plot.Local(3.2f, -0.6f) + kUp * 2.6f, {160, 68});
+    zone.node.Add<ShownNearPlayer>().panel = &sign;
     Node& card = kit::Card(sign, kit::Fill(), palette::cream, kit::kPill).GetNode();
     kit::Icon(card, kit::At(kit::kLeft, {12, 0}, {48, 48}), "visitor");
     ride.visitorsCount = &kit::Label(card, kit::Fill({58, 16, 0, 0}), "", kit::Plain(38));
@@ -91,7 +81,6 @@ void BuildRide(Node& root, const layout::Plot& plot) {
     ride.objName = plot.kind;
     ride.cameraTag = CameraStateOf(plot.kind);
     AddRideBody(ride);
-    AddFade(root, plot);
     AddSurroundings(ride, plot);
     AddBoarding(ride, plot);
 

@@ -1,5 +1,6 @@
 #include "content/templates/FundingZone.h"
 
+#include "game/foundation/widgets/KeepOnScreen.h"
 #include "content/screens/Kit.h"
 #include "game/foundation/widgets/ShownNearPlayer.h"
 
@@ -30,9 +31,13 @@ void AddFunding(const Zone& zone, PayingZone& owner) {
 
     // Under the mark on the screen, where it hides neither the player nor what he is paying for.
     Node& panel = WorldPanel(zone.node, "Cost", {0, 0.1f, -1.65f}, {480, 80});
-    zone.node.Add<ShownNearPlayer>().panel = &panel;
+    auto& reveal = zone.node.Add<ShownNearPlayer>();
+    reveal.panel = &panel;
+    // From further south, the pill would lie over whatever stands between the player and the zone.
+    reveal.center = kForward * 2.0f;
     Node& pill = Row(panel, "Rows", Sized(0, 70), 6);
     pill.Add<Image>(Rounded{kPill, palette::white});
+    pill.Add<KeepOnScreen>(170.0f);
     auto& layout = *pill.Get<LinearLayout>();
     layout.fitWidth = true;
     layout.padding = {18, 24, 0, 0};

@@ -1,5 +1,7 @@
 #include "content/templates/Guide.h"
 
+#include "game/foundation/widgets/KeepOnScreen.h"
+#include "game/foundation/widgets/ShownNearPlayer.h"
 #include "content/clips/Characters.h"
 #include "content/screens/Kit.h"
 #include "content/templates/Figure.h"
@@ -16,12 +18,16 @@ namespace {
 
 Text& AddBubble(Node& figure) {
     Node& panel = WorldPanel(figure, "Bubble", {0, 2.1f, 0}, {0, 0});
+    auto& reveal = figure.Add<ShownNearPlayer>();
+    reveal.panel = &panel;
+    reveal.radius = 6.5f;
     const auto tail = [&panel](float size, Color color) {
         Patch(panel, At(kCenter, {0, 34}, Vec2(size)), color, 4).GetNode().SetLocalRotation(Euler(0, 0, 45));
     };
     tail(42, palette::ink);
     Node& bubble =
         Card(panel, {kCenter, kCenter, kBottom, {0, 28}, {370, 150}}, palette::white, 36).GetNode();
+    bubble.Add<KeepOnScreen>(125.0f);
     tail(30, palette::white);
     return Label(bubble, Fill({18, 18, 10, 12}), "", Wrapped(Plain(33)));
 }

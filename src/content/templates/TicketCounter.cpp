@@ -1,5 +1,7 @@
 #include "content/templates/TicketCounter.h"
 
+#include "content/models/scenery/Works.h"
+#include "content/templates/BuildingSite.h"
 #include "content/models/CounterModels.h"
 #include "content/templates/CashPile.h"
 #include "content/templates/FundingZone.h"
@@ -85,8 +87,17 @@ Template TicketCounter(Node& visitorSpawn) {
     };
 }
 
-void ReserveCounterSite(Node& site) {
+void ReserveCounterSite(Node& site, std::function<bool()> isBuilt) {
     for (const Solid& solid : kSolids) site.AddChild("Reserved", {solid.x, 0, 0}).Add<NavBlocker>(solid.size);
+
+    const Model works = Model()
+                            .Add(scenery::CoveredLoad(kKioskSize, palette::red).At(-kKioskX, 0, 0))
+                            .Add(scenery::Barrier(kDeskSize.x))
+                            .Add(scenery::CrateStack(palette::blue).At(kKioskX, 0, 0))
+                            .Add(scenery::TrafficCone().At(-kGateX - 0.5f, 0, 0.7f))
+                            .Add(scenery::TrafficCone().At(kGateX + 0.4f, 0, -0.6f));
+    Node& standIn = AddBuildingSite(site, works, std::move(isBuilt));
+    for (const Solid& solid : kSolids) AddSolid(standIn, solid);
 }
 
 }  // namespace fairgrove

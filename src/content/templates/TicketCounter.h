@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Node.h"
 
 namespace fairgrove {
@@ -10,7 +12,8 @@ inline constexpr Vec3 kSpeedZone{0, 0, 1.6f};
 
 /// A desk between two gates, whose lines run south. Visitors appear at `visitorSpawn`.
 Template TicketCounter(Node& visitorSpawn);
-/// Keeps paths off the ground on which a counter placed under `site` will stand.
-void ReserveCounterSite(Node& site);
+/// Keeps paths off the ground on which a counter placed under `site` will stand, and dresses it as a
+/// building site until `isBuilt`.
+void ReserveCounterSite(Node& site, std::function<bool()> isBuilt);
 
 }  // namespace fairgrove

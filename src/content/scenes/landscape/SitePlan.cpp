@@ -38,9 +38,8 @@ std::vector<Rect> Walkways() {
     for (const Rect& branch : {kGrovePath, kRockFieldPath, kPlaza})
         ways.push_back({branch.min - Vec2(1, 0), branch.max});
     for (const Plot& plot : kPlots) {
-        // Only the first row of zones is paved, and the cash pile, which would be lost against grass.
-        ways.insert(ways.end(), {Apron(plot, 2.7f), QueueLane(plot),
-                                 Around(OnMap(plot, plot.CashPile() + kForward * 0.4f), {2.2f, 3})});
+        // Only the first row of zones is paved.
+        ways.insert(ways.end(), {Apron(plot, 2.7f), QueueLane(plot)});
     }
     return ways;
 }

@@ -33,6 +33,11 @@ void CameraManager::Preview(Node* previewTarget, float holdSeconds) {
     Start(Pan(previewTarget, holdSeconds < 0 ? defaultHoldSeconds : holdSeconds));
 }
 
+const Node* CameraManager::Subject() const {
+    if (isInSpectate) return nullptr;
+    return busy && cm->trackingTarget ? cm->trackingTarget.Get() : &playerController->GetNode();
+}
+
 Routine CameraManager::Pan(Node* previewTarget, float holdSeconds) {
     busy = true;
     playerController->HardStop();

@@ -52,6 +52,8 @@ public:
     /// For a ride whose run has ended: leaves spectate mode if its camera state is the one being watched.
     void ExitIfWatching(std::string_view spectateCam);
 
+    /// What a pan points out, or else the player; null while spectating.
+    const Node* Subject() const;
     bool IsPreviewing() const { return busy; }
     bool IsSpectating() const { return isInSpectate; }
 

@@ -20,8 +20,8 @@ void ResourceMachinesManager::SetValues() {
         int level;
     };
     // In the order of the saved records.
-    const std::array gates{Gate{metalToElectronics, 5}, Gate{metalToNutsAndBolts, 7}, Gate{woodToTokens, 9},
-                           Gate{arcadeMachine, 9}};
+    const std::array gates{Gate{metalToElectronics, kElectronicsLevel}, Gate{metalToNutsAndBolts, kNutsAndBoltsLevel}, Gate{woodToTokens, kTokensLevel},
+                           Gate{arcadeMachine, kArcadeLevel}};
     auto& records = Saved().resourceItemSO->playerResources.converters;
     for (std::size_t i = 0; i < std::min(gates.size(), records.size()); ++i) {
         if (SavedPlayer().xpLevel < gates[i].level) continue;

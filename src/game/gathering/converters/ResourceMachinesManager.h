@@ -9,6 +9,8 @@ class Machine;
 /// Brings out each machine, which starts inactive, once the player's level allows it.
 class ResourceMachinesManager : public Component {
 public:
+    static constexpr int kElectronicsLevel = 5, kNutsAndBoltsLevel = 7, kTokensLevel = 9, kArcadeLevel = 9;
+
     Machine* metalToElectronics = nullptr;
     Machine* metalToNutsAndBolts = nullptr;
     Machine* woodToTokens = nullptr;
