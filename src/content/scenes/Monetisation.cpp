@@ -43,17 +43,19 @@ void StockLocalStore() {
     stock("tickets_small", "Strip of tickets", 0.99);
     stock("tickets_medium", "Book of tickets", 2.99);
     stock("tickets_large", "Roll of tickets", 5.99);
+    stock("tickets_huge", "Crate of tickets", 9.99);
     stock("income_forever", "Double income for good", 4.99);
-    stock("gatherers_unlimited", "Tireless gatherers", 2.99);
+    stock("gatherers_unlimited", "Gatherers until you quit", 2.99);
 }
 
 void AddPlaza(Park& park) {
     using enum ResourceType;
     Node& plaza = park.world.AddChild("Plaza", OnGround(layout::kPlaza.min));
-    AddIncomeStand(plaza, {2.8f, 0, 6.4f});
-    AddSpeedStand(plaza, {8, 0, 6.4f}, park.player);
-    AddOffer(plaza, {3, 0, 1.8f}, {Wood, 100}, 300);
-    AddOffer(plaza, {8.2f, 0, 1.8f}, {Metal, 80}, 300);
+    // The barrows stand wide of the booster stands, so that they hide neither zone from the camera.
+    AddIncomeStand(plaza, {3.9f, 0, 7.1f});
+    AddSpeedStand(plaza, {7.1f, 0, 7.1f}, park.player);
+    AddOffer(plaza, {1.7f, 0, 1.5f}, {Wood, 100}, 300);
+    AddOffer(plaza, {9.3f, 0, 1.5f}, {Metal, 80}, 300);
 }
 
 }  // namespace

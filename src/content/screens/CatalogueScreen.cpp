@@ -24,7 +24,7 @@ void CardTemplate(Node& root) {
     card.titleText = &Label(root, At(kTop, {0, -20}, {400, 56}), "", Plain(44));
     card.icon = &Icon(root, At(kTop, {0, -84}, {170, 170}), "gift");
     card.rewardText = &Label(root, At(kTop, {0, -262}, {400, 50}), "", Plain(34));
-    card.priceText = &Label(root, At(kTop, {0, -316}, {400, 60}), "", Outlined(48));
+    card.priceText = &Label(root, At(kTop, {0, -316}, {400, 60}), "", Plain(50));
     card.actionButton = &TextButton(root, "Action", At(kBottom, {0, 20}, {380, 130}), "");
     card.actionButtonText = card.actionButton->GetNode().GetInChildren<Text>();
     card.discountBadge = &AddBadge(root, At(kTopRight, {-8, -84}, {124, 60}), "", palette::red);

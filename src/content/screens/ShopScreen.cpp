@@ -16,7 +16,7 @@ namespace {
 using Bundle = PreRequisiteToUnlockRide;
 using enum ResourceType;
 
-constexpr Vec2 kCardSize{430, 400};
+constexpr Vec2 kCardSize{430, 424};
 constexpr float kGap = 20, kHeading = 100;
 const Place kButtonPlace = At(kBottom, {0, 22}, {380, 130});
 
@@ -35,18 +35,23 @@ Node& AddSection(Node& content, std::string title, Color color, int rows) {
 /// `heap` is how many icons show how large the bundle is.
 Node& AddCard(Node& grid, Bundle bundle, int heap, Color color) {
     Node& card = Card(grid, Sized(0, 0), color.Lighter(0.7f)).GetNode();
-    for (int i = 0; i < heap; ++i) {
-        const float across = i - (heap - 1) / 2.0f;
-        Icon(card, At(kTop, {across * 62, -24 - std::abs(across) * 10}, {140, 140}),
-             IconOf(bundle.resourceType));
+    Patch(card, At(kTop, {0, -20}, {heap > 1 ? 340 : 170, 170}), palette::white.WithAlpha(0.55f));
+    const int front = std::min(heap, 3);
+    const float size = heap > front ? 108 : 132;
+    for (const auto& [count, top] : {std::pair{heap - front, 18.0f}, {front, heap > front ? 78.0f : 38.0f}}) {
+        for (int i = 0; i < count; ++i) {
+            Icon(card, At(kTop, {(i - (count - 1) / 2.0f) * 80, -top}, Vec2(size)),
+                 IconOf(bundle.resourceType));
+        }
     }
-    Label(card, At(kTop, {0, -168}, {380, 70}), WithThousands(bundle.cost), Plain(58));
+    Label(card, At(kTop, {0, -194}, {380, 70}), WithThousands(bundle.cost), Plain(58));
     return card;
 }
 
 void AddDaily(Node& grid, DailyCashGemOffers::Offer& offer, Bundle bundle) {
     Node& card = AddCard(grid, bundle, 1, palette::go);
-    Label(card, At(kTopLeft, {22, -16}, {110, 44}), "Daily", Plain(34));
+    Node& tag = Card(card, At(kTopLeft, {-6, 6}, {140, 60}), palette::red, kPill).GetNode();
+    Label(tag, Fill(6), "Daily", Outlined(34));
     offer.reward = {bundle};
     offer.button =
         &Group(card, "Daily" + std::string(NameOf(bundle.resourceType)), kButtonPlace).Add<Button>();
@@ -90,8 +95,9 @@ void AddSections(ShopPanelUI& shop, DailyCashGemOffers& daily) {
 
     Node& tickets = AddSection(content, "Tickets", palette::red, 2);
     AddPack(tickets, "tickets_small", {Tickets, 5}, 1);
-    AddPack(tickets, "tickets_medium", {Tickets, 20}, 3);
-    AddPack(tickets, "tickets_large", {Tickets, 50}, 5);
+    AddPack(tickets, "tickets_medium", {Tickets, 20}, 2);
+    AddPack(tickets, "tickets_large", {Tickets, 50}, 3);
+    AddPack(tickets, "tickets_huge", {Tickets, 100}, 5);
 
     shop.cashSection = cash.Parent()->Get<RectTransform>();
     shop.gemsSection = gems.Parent()->Get<RectTransform>();

@@ -21,29 +21,31 @@ namespace {
 constexpr Vec3 kBehindZone{0, 0, 1.9f};
 constexpr Vec2 kPopupSize{700, 290}, kButtonSize{215, 130};
 
-/// The zone, its model and its pop-up, with `Popup` on the zone to open that.
+/// The zone, its model and its pop-up, with `Popup` on the zone to open that. The sign floats `height` metres
+/// up.
 template <class Popup>
 Popup& AddStand(Node& parent, std::string name, Vec3 position, std::string icon, const Model& model,
-                std::string sign) {
+                std::string sign, float height) {
     const Zone zone = AddZone(parent, std::move(name), position, std::move(icon),
                               palette::purple.Darker(0.25f), {1.8f, 1.8f});
-    AddModel(zone.node, "Model", model, kBehindZone)
-        .GetNode()
-        .Add<Collider>(BoxShape{{1.4f, 2, 1.1f}, {0, 1, 0}});
+    Node& body = AddModel(zone.node, "Model", model, kBehindZone).GetNode();
+    body.Add<Collider>(BoxShape{{1.4f, 2, 1.1f}, {0, 1, 0}});
     Node& panel = WorldPanel(zone.node, "Panel", {0, 2.6f, 2.2f}, kPopupSize);
     panel.Get<Canvas>()->sortOrder = 1;
 
     auto& popup = zone.node.Add<Popup>();
-    popup.popupBack =
-        &Label(panel, At(kCenter, {0, -20}, {360, 60}), std::move(sign), Outlined(44)).GetNode();
+    Node& signPanel = WorldPanel(body, "Sign", kUp * height, {270, 60});
+    popup.popupBack = &Label(signPanel, Fill(), std::move(sign), Outlined(38)).GetNode();
     popup.popup = &Group(panel, "Popup");
     return popup;
 }
 
 /// Returns the row for its buttons.
-Node& AddOfferCard(Node& parent, std::string title) {
+Node& AddOfferCard(Node& parent, std::string title, std::string icon) {
     Node& card = Card(parent, Fill()).GetNode();
-    Label(card, At(kTop, {0, -28}, {640, 80}), std::move(title), Plain(48));
+    Node& medal = Card(card, At(kTopLeft, {20, 34}, {150, 150}), palette::sky, kPill).GetNode();
+    Icon(medal, Fill(24), std::move(icon));
+    Label(card, At(kTopRight, {-26, -28}, {490, 80}), std::move(title), Plain(48));
     return Row(card, "Buttons", At(kBottom, {0, 26}, {680, 130}), 10);
 }
 
@@ -56,10 +58,10 @@ Button& AddChoice(Node& row, std::string icon, std::string price, Color color, O
     return button;
 }
 
-Node& AddBoosterFaces(WorldSpaceSpeedBoostView& view, std::string title) {
-    Node& row = AddOfferCard(*view.popup, std::move(title));
+Node& AddBoosterFaces(WorldSpaceSpeedBoostView& view, std::string title, std::string icon) {
+    Node& row = AddOfferCard(*view.popup, std::move(title), std::move(icon));
     view.buttonsGroup = row.Parent();
-    view.timerGroup = &Card(*view.popup, Sized(270, 96), palette::cream, kPill).GetNode();
+    view.timerGroup = &Card(*view.popup, Sized(260, 90), palette::cream, kPill).GetNode();
     Icon(*view.timerGroup, At(kLeft, {14, 0}, {70, 70}), "clock");
     view.timerText = &Label(*view.timerGroup, Fill({90, 24, 0, 0}), "", Plain(48));
     view.purchaseCollider = view.GetNode().Get<Collider>();
@@ -73,6 +75,7 @@ void AddIncomeChoices(Node& row, DoubleIncomeController& booster) {
     offer.useFrontCenter = false;
     offer.leftPos = {-165, 0};
     offer.rightPos = {165, 0};
+    offer.popScaleBack = 0.8f;
     offer.currentFront = DualOfferSwap::Face::Ad;
     offer.cashMode = DualOfferSwap::CashMode::IAP;
     offer.iapProductId = "income_forever";
@@ -91,21 +94,21 @@ void AddIncomeChoices(Node& row, DoubleIncomeController& booster) {
 
 void AddIncomeStand(Node& parent, Vec3 position) {
     auto& view = AddStand<WorldSpaceSpeedBoostView>(parent, "IncomeStand", position - kBehindZone / 2.0f,
-                                                    "income", IncomeStandModel(), "Income x2");
+                                                    "income", IncomeStandModel(), "Income x2", 3.3f);
     auto& booster = view.GetNode().Add<DoubleIncomeController>();
     booster.view = &view;
     booster.mesh = view.GetNode().Find("Model");
     booster.zone = view.GetNode().Find("Mark");
-    AddIncomeChoices(AddBoosterFaces(view, "Double your income"), booster);
+    AddIncomeChoices(AddBoosterFaces(view, "Double your income", "income"), booster);
 }
 
 void AddSpeedStand(Node& parent, Vec3 position, PlayerController* player) {
     auto& view = AddStand<WorldSpaceSpeedBoostView>(parent, "SpeedStand", position - kBehindZone / 2.0f,
-                                                    "speed", SpeedStandModel(), "Speed boost");
+                                                    "speed", SpeedStandModel(), "Speed boost", 3.3f);
     auto& booster = view.GetNode().Add<SpeedBoostController>();
     booster.view = &view;
     booster.player = player;
-    Node& row = AddBoosterFaces(view, "Run faster for 2 minutes");
+    Node& row = AddBoosterFaces(view, "Run faster for 2 min", "speed");
     view.gemButton = &AddChoice(row, "gem", std::to_string(booster.gemCost), palette::go, booster,
                                 &SpeedBoostController::OnBuyWithGems);
     AddChoice(row, "ticket", std::to_string(booster.ticketCost), palette::teal, booster,
@@ -114,14 +117,15 @@ void AddSpeedStand(Node& parent, Vec3 position, PlayerController* player) {
 }
 
 void AddOffer(Node& parent, Vec3 position, PreRequisiteToUnlockRide bundle, int coins) {
-    const std::string goods(NameOf(bundle.resourceType));
-    auto& offer = AddStand<WorldSpacePopUpAnimation>(
-        parent, goods + "Offer", position, IconOf(bundle.resourceType), BarrowModel(bundle.resourceType), "");
+    const std::string goods(NameOf(bundle.resourceType)), lot = std::to_string(bundle.cost) + " " + goods;
+    auto& offer =
+        AddStand<WorldSpacePopUpAnimation>(parent, goods + "Offer", position, IconOf(bundle.resourceType),
+                                           BarrowModel(bundle.resourceType), lot, 2.4f);
     offer.reward = {bundle};
     offer.cost = {{ResourceType::Coin, coins}};
     offer.ticketCost = {{ResourceType::Tickets, 1}};
 
-    Node& row = AddOfferCard(*offer.popup, "Get " + std::to_string(bundle.cost) + " " + goods);
+    Node& row = AddOfferCard(*offer.popup, "Get " + lot, IconOf(bundle.resourceType));
     const Place place = Sized(kButtonSize.x, kButtonSize.y);
     WorldBuyButton(row, place, std::to_string(coins));
     AddChoice(row, "ticket", "1", palette::teal, offer, &WorldSpacePopUpAnimation::OnTicketButtonPressed);

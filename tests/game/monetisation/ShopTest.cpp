@@ -2,6 +2,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/foundation/hud/GamePlayUI.h"
+#include "game/gathering/helpers/HelperAgent.h"
+#include "game/gathering/helpers/ResourceHelperHanlder.h"
 #include "game/monetisation/shop/DailyCashGemOffers.h"
 #include "game/monetisation/shop/IAPHandler.h"
 #include "services/Attribution.h"
@@ -51,6 +53,21 @@ TEST(Shop, ASlowPurchaseIsGrantedAfterTheShopHasClosed) {
     EXPECT_EQ(park.Balance(Coin), 0);
     park.Run(2s);
     EXPECT_EQ(park.Balance(Coin), 2000);
+}
+
+TEST(HireStation, SellsItsEndlessHireThroughTheStore) {
+    PlazaPark park({.level = 4, .task = "none"});
+    const ReportCapture transactions("transaction");
+    const HelperAgent& gatherer = *FindFirst<ResourceHelperHanlder>()->helpers[0].instance;
+    park.Visit("HireStation");
+    park.TapAtStand("HireStation", "HireNonstop");
+    for (const char* answer : {"StoreCancel", "StoreConfirm"}) {
+        EXPECT_EQ(gatherer.TimeLeft(), 0);
+        park.TapAtStand("HireStation", "HireNonstop");
+        park.TapAndWait(answer);
+    }
+    EXPECT_GT(gatherer.TimeLeft(), 86400);
+    EXPECT_THAT(transactions.reports, testing::ElementsAre(testing::HasSubstr("gatherers_unlimited")));
 }
 
 TEST(Shop, EveryPackHasAPriceInTheStore) {
