@@ -49,6 +49,7 @@ void AnimateAsVisitor(Animator& animator) {
         .AddTrigger("Sit", "Sit")
         .AddState("UpperBody.Empty", Clip(), kUpperBody)
         .AddState("UpperBody.Wave", clips::WaveArm(), kUpperBody)
+        .AddState("UpperBody.Eat", clips::Snack(), kUpperBody)
         .AddState("UpperBody.Balloon", clips::HoldAloft(), kUpperBody)
         .AddState("UpperBody.IceCreamGrabbed", clips::HoldOut(), kUpperBody)
         .AddState("UpperBody.IceCreamEating", clips::Lick(), kUpperBody)
