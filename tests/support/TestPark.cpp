@@ -65,7 +65,7 @@ TestPark::TestPark(const Setup& setup) {
 void TestPark::Open() { app.emplace(AppOptions{.dataFolder = folder.path, .simulatedNow = wallClock}); }
 
 void TestPark::Restart(Duration away) {
-    wallClock = WallClock::Now() + away.count();
+    wallClock = (app ? WallClock::Now() : wallClock) + away.count();
     app.reset();
     Open();
     Boot();

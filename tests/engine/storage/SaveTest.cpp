@@ -1,13 +1,12 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <fstream>
 
 #include "engine/core/Random.h"
 #include "engine/scene/App.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveFile.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -34,22 +33,6 @@ struct Save : testing::Test {
     const fs::path file = folder.path / "save.db";
     const LogCapture log;
     std::optional<App> app;
-};
-
-/// While it lives no file can grow, or even be written to, as on a full disk.
-struct FullDisk {
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
-
-    rlimit before{};
-    sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 TEST_F(Save, AFrameIsCommittedWholeOrNotAtAll) {
