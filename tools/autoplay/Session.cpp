@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <fstream>
 
+#include "game/entrance/visitors/VisitorAgent.h"
 #include "content/scenes/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -66,6 +67,7 @@ void Session::Step() {
     app->Step(kFrame);
     played += kFrame;
     NoteProgress();
+    if (played >= nextCensus) TakeCensus();
     if (played >= (hours + 1) * 3600) NoteFootprint();
     CheckForEnd();
     if (options.restartEvery > 0 && played - bootedAt >= options.restartEvery) {
@@ -92,8 +94,27 @@ void Session::NoteProgress() {
     taskSince = played;
 }
 
+void Session::TakeCensus() {
+    nextCensus = played + 10;
+    std::map<const VisitorAgent*, Standstill> now;
+    for (const VisitorAgent* visitor : FindAll<VisitorAgent>()) {
+        const Vec3 place = visitor->GetNode().Position();
+        const auto before = visitors.find(visitor);
+        const bool stood = before != visitors.end() && glm::distance(before->second.place, place) < 0.5f;
+        now[visitor] = stood ? before->second : Standstill{place, played};
+    }
+    visitors = std::move(now);
+}
+
 void Session::NoteFootprint() {
-    fmt::print("hour {}: {} nodes, {:.1f} MB\n", ++hours, CountNodes(app->Root()), ResidentMegabytes());
+    constexpr double kTooLong = 10 * 60;
+    std::string idle;
+    for (const auto& [visitor, standstill] : visitors) {
+        if (played - standstill.since > kTooLong)
+            idle += fmt::format(" ({:.0f}, {:.0f})", standstill.place.x, standstill.place.z);
+    }
+    fmt::print("hour {}: {} nodes, {:.1f} MB, {} visitors, still for ten minutes:{}\n", ++hours,
+               CountNodes(app->Root()), ResidentMegabytes(), visitors.size(), idle.empty() ? " none" : idle);
 }
 
 void Session::CheckForEnd() const {

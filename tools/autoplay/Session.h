@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -10,6 +11,7 @@
 namespace fairgrove {
 
 class LocalAds;
+class VisitorAgent;
 
 /// The running game on a simulated clock, and the record of how far it has come.
 class Session : public Object {
@@ -43,16 +45,23 @@ public:
     std::string errand;  ///< What is being tried, for the message when it leads nowhere.
 
 private:
+    struct Standstill {
+        Vec3 place;
+        double since;
+    };
+
     void Boot(double wallClock);
     void NoteProgress();
+    void TakeCensus();
     void NoteFootprint();
     void CheckForEnd() const;
 
     std::optional<App> app;
     std::optional<Snapshot> camera;
     std::set<std::string> pictured;
+    std::map<const VisitorAgent*, Standstill> visitors;
     std::string task;  ///< The first that is not done; empty after the last.
-    double played = 0, bootedAt = 0, taskSince = 0, longestTask = 0;
+    double played = 0, bootedAt = 0, taskSince = 0, longestTask = 0, nextCensus = 0;
     int tasksDone = 0, errors = 0, hours = 0;
 };
 

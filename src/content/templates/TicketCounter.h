@@ -7,7 +7,7 @@
 namespace fairgrove {
 
 /// Where the second gate is paid for, and where the player hurries the gates; relative to the counter.
-inline constexpr Vec3 kSecondGateZone{4.3f, 0, -2.7f};
+inline constexpr Vec3 kSecondGateZone{3.9f, 0, 3};
 inline constexpr Vec3 kSpeedZone{0, 0, 1.6f};
 
 /// A desk between two gates, whose lines run south. Visitors appear at `visitorSpawn`.
