@@ -99,6 +99,18 @@ TEST(AdService, ARequestDuringAnAdvertDoesNotTakeItsReward) {
     EXPECT_THAT(impressions.reports, ElementsAre(HasSubstr("local-rewarded")));
 }
 
+TEST(AdService, TheCardsContinueButtonWorksOnlyOnceItHasBeenWatched) {
+    PlazaPark park;
+    int rewards = 0;
+    park.AdService().ShowRewarded(&Installer(), [&rewards] { ++rewards; });
+    for (const int expected : {0, 1}) {
+        park.Run(3s);
+        park.TapAndWait("AdDone");
+        EXPECT_EQ(park.Ads().IsFullScreenShowing(), expected == 0);
+        EXPECT_EQ(rewards, expected);
+    }
+}
+
 class Attribution : public BareAdService {
 protected:
     AttributionManager& reporter = *app.Scene()
