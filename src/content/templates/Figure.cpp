@@ -1,5 +1,6 @@
 #include "content/templates/Figure.h"
 
+#include "engine/graphics/CullGroup.h"
 #include "engine/graphics/MeshRenderer.h"
 
 namespace fairgrove {
@@ -27,6 +28,7 @@ Model Hand() { return Model().Add(Ball(0.12f, 6), kWhite); }
 Node& AddPart(Node& parent, std::string name, const Model& model, Vec3 joint, Color tint = kWhite) {
     MeshRenderer& part = AddModel(parent, std::move(name), model, joint);
     part.tint = tint;
+    part.cullGroup = parent.GetInParents<CullGroup>();
     return part.GetNode();
 }
 
@@ -45,10 +47,16 @@ Node& AddLeg(Node& hips, const std::string& side, float x, const Look& look) {
 }  // namespace
 
 Figure AddFigure(Node& character, const Look& look) {
+    auto& group = character.Add<CullGroup>();
+    group.center = kUp;
+    group.radius = 1.8f;  // Room for a tall hat on a jump.
+    auto& animator = character.Add<Animator>();
+    animator.cullGroup = &group;
+
     Node& hips = character.AddChild("Hips", {0, 0.46f, 0});
     Node& body = AddPart(hips, "Body", Torso(), Vec3(0), look.shirt);
     if (look.outfit) AddPart(body, "Outfit", *look.outfit, Vec3(0));
-    return {.animator = character.Add<Animator>(),
+    return {.animator = animator,
             .head = AddPart(body, "Head", look.head, {0, 0.52f, 0}),
             .leftHand = AddArm(body, "Left", -0.32f, look),
             .rightHand = AddArm(body, "Right", 0.32f, look),

@@ -5,6 +5,7 @@
 #include "engine/core/AppLocal.h"
 #include "engine/core/Roster.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/CullGroup.h"
 #include "engine/scene/App.h"
 
 namespace fairgrove {
@@ -149,6 +150,7 @@ void Animator::AdvanceLayer(Layer& layer) {
 void Animator::PoseAll() { AppLocal<Animators>().enabled.ForEach(std::mem_fn(&Animator::ApplyPose)); }
 
 void Animator::ApplyPose() {
+    if (cullGroup && !cullGroup->IsInSight()) return;
     for (Bone& bone : bones) bone.offset = {};
     for (const Layer& layer : layers) {
         if (layer.states.empty()) continue;

@@ -12,11 +12,15 @@
 
 namespace fairgrove {
 
+class CullGroup;
+
 /// An animation state machine over the nodes below its own, on game time. Layer 0 poses the whole body;
 /// layer 1 overrides, by its weight, the nodes that its current clip animates.
 class Animator : public Component {
 public:
     using Condition = std::function<bool(const Animator&)>;
+
+    const CullGroup* cullGroup = nullptr;
 
     // Authoring
 

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Input.h"
+#include "engine/graphics/CullGroup.h"
 #include "engine/graphics/Drawables.h"
 #include "engine/graphics/Lighting.h"
 #include "engine/graphics/LineRenderer.h"
@@ -33,15 +34,11 @@ void DrawList::Collect() {
     instances.resize(1);
     for (auto* pieces : {&oddments, &solidPieces, &translucentPieces, &fadedPieces}) pieces->clear();
     for (auto* pass : {&shadows, &opaque, &translucent, &faded}) pass->clear();
+    const Camera* camera = Camera::Main();
+    if (camera) Aim(*camera);
     Animator::PoseAll();
     ui.Collect();
-
-    const Camera* camera = Camera::Main();
     if (!camera) return;
-    eye = camera->GetNode().Position();
-    viewProjection = camera->Projection() * camera->View();
-    view = Frustum(viewProjection);
-    AimSun(*camera);
 
     Drawables& drawables = Drawables::Get();
     AddScenery();
@@ -59,6 +56,15 @@ void DrawList::Collect() {
     BatchPieces(translucentPieces, translucent);
     std::ranges::sort(fadedPieces, {}, MeshId);
     BatchPieces(fadedPieces, faded);
+}
+
+void DrawList::Aim(const Camera& camera) {
+    eye = camera.GetNode().Position();
+    viewProjection = camera.Projection() * camera.View();
+    view = Frustum(viewProjection);
+    AimSun(camera);
+    Drawables::Get().groups.ForEach(
+        [this](CullGroup& group) { group.inSight = static_cast<bool>(SightOf(group.WorldBounds(), true)); });
 }
 
 void DrawList::AimSun(const Camera& camera) {
@@ -99,6 +105,7 @@ void DrawList::AddScenery() {
 }
 
 void DrawList::AddMesh(const MeshRenderer& renderer) {
+    if (renderer.cullGroup && !renderer.cullGroup->IsInSight()) return;
     const Color tint = renderer.tint.WithAlpha(renderer.tint.a * renderer.fade);
     if (tint.a <= 0) return;
     AddPiece(renderer.tint.a < 1 ? translucentPieces

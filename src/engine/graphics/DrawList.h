@@ -68,6 +68,7 @@ public:
     UiDrawList ui;
 
 private:
+    void Aim(const Camera& camera);
     void AimSun(const Camera& camera);
     Sight SightOf(const Bounds& box, bool castsShadow) const;
     void AddScenery();

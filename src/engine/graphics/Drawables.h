@@ -8,6 +8,7 @@
 
 namespace fairgrove {
 
+class CullGroup;
 class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
@@ -34,6 +35,7 @@ struct Drawables {
 
     Roster<MeshRenderer> moving;
     Roster<MeshRenderer> still;
+    Roster<CullGroup> groups;
     Roster<LineRenderer> lines;
     Roster<ParticleSystem> particles;
     bool sceneryIsStale = false;

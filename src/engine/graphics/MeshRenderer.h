@@ -7,6 +7,8 @@
 
 namespace fairgrove {
 
+class CullGroup;
+
 /// Draws a mesh at its node. The look settings belong to this renderer alone; the mesh is never changed.
 class MeshRenderer : public Component {
 public:
@@ -18,6 +20,7 @@ public:
     float fade = 1;              ///< A further factor on the alpha, for things that hide the player.
     std::optional<Color> flash;  ///< Replaces every colour while it is set.
     bool castsShadow = true;
+    const CullGroup* cullGroup = nullptr;
     /// A promise, made before it is first enabled, that it never moves, changes or is switched off, so that
     /// it can be merged with its neighbours.
     bool isStatic = false;

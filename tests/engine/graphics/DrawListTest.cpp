@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/CullGroup.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "support/Stage.h"
@@ -32,6 +33,18 @@ TEST_F(DrawListTest, KeepsWhatIsInViewAndWhatThrowsItsShadowIntoIt) {
         EXPECT_EQ(sight.seen, seen) << name;
         EXPECT_EQ(sight.shades, shades) << name;
         post.SetEnabled(false);
+    }
+}
+
+TEST_F(DrawListTest, AGroupOutOfSightHidesItsPartsUntilItOrItsShadowReturns) {
+    MeshRenderer& part = Put(Box(1, 1, 1), {0, 0, 0});
+    auto& group = App::Current().Scene().AddChild("Group").Add<CullGroup>();
+    group.center = {0, 5, 0};
+    part.cullGroup = &group;
+    for (const auto& [x, pieces] : {std::pair(0.0f, 1u), {30.0f, 0u}, {-8.0f, 1u}}) {
+        group.GetNode().SetPosition({x, 0, 0});
+        list.Collect();
+        EXPECT_EQ(list.oddments.size(), pieces) << x;
     }
 }
 
