@@ -21,11 +21,21 @@ void Show(Node* node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
+bool IsPanelShown() {
+    const auto* panel = WindowsManager::Get->GetWindow<SpectatePanelUI>();
+    return panel && panel->IsShown();
+}
+
 }  // namespace
 
 void CameraManager::OnCreate() {
     instance = this;
     if (!cm) cm = FindFirst<VirtualCamera>();
+}
+
+void CameraManager::OnUpdate() {
+    // The panel holds the only way out, so watching cannot go on once a level-up has replaced it.
+    if (isInSpectate && !IsPanelShown()) Exit();
 }
 
 void CameraManager::Preview(Node* previewTarget, float holdSeconds) {

@@ -45,7 +45,7 @@ public:
     void Preview(Node* previewTarget, float holdSeconds = -1);
     void TestPreview() { Preview(TestTransform); }
 
-    /// Watches a ride from the camera state of that name.
+    /// Watches a ride from the camera state of that name, until an exit or until another window opens.
     void Spectate(std::string_view spectateCam);
     /// Leaves spectate mode, whatever is being watched.
     void Exit();
@@ -59,6 +59,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
     Routine Pan(Node* previewTarget, float holdSeconds);
     void RideAlongWithCoaster();
     Routine PayForWatching();

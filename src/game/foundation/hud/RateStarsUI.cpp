@@ -27,8 +27,10 @@ void RateStarsUI::SetRating(int stars) {
 }
 
 void RateStarsUI::OnRateUsButtonClicked() {
-    if (rating == 5 && !storePageAddress.empty())
-        Services::Get().links->Open(storePageAddress + "?id=" + applicationIdentifier);
+    if (rating == 5 && !storePageAddress.empty()) {
+        const char separator = storePageAddress.find('?') == std::string::npos ? '?' : '&';
+        Services::Get().links->Open(storePageAddress + separator + "id=" + applicationIdentifier);
+    }
     GamePlayUI::ReturnToPlay();
 }
 

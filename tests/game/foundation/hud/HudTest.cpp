@@ -131,14 +131,15 @@ TEST(RateUs, OnlyFiveStarsOpenTheStorePageAndOnlyWhenThereIsOne) {
     TestPark park;
     Services::Get().links = std::make_unique<RecordedLinks>(opened);
     RateStarsUI& window = *FindFirst<RateStarsUI>(Inactive::Include);
-    for (const auto& [star, address] : {std::pair("Star5", ""), {"Star4", "four"}, {"Star5", "five"}}) {
+    for (const auto& [star, address] :
+         {std::pair("Star5", ""), {"Star4", "four"}, {"Star5", "five"}, {"Star5", "five?lang=en"}}) {
         window.storePageAddress = address;
         window.Show();
         park.Tap(star);
         park.Tap("RateButton");
         EXPECT_FALSE(window.IsShown());
     }
-    EXPECT_THAT(opened, testing::ElementsAre("five?id=fairgrove"));
+    EXPECT_THAT(opened, testing::ElementsAre("five?id=fairgrove", "five?lang=en&id=fairgrove"));
 }
 
 }  // namespace
