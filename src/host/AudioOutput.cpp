@@ -10,7 +10,8 @@
 namespace fairgrove {
 namespace {
 
-/// The system's sound drivers each complain at length on stderr when there is no card, so it is shut meanwhile.
+/// The system's sound drivers each complain at length on stderr when there is no card, so it is shut
+/// meanwhile.
 ALCdevice* OpenSpeakersQuietly() {
     const int kept = dup(STDERR_FILENO), sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
     const bool isShut = kept >= 0 && sink >= 0 && dup2(sink, STDERR_FILENO) >= 0;

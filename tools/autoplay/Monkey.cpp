@@ -52,7 +52,9 @@ void Monkey::Pause() {
     App::Current().SetFocused(true);
 }
 
-void Monkey::Resize() { Screen::Get().Resize(glm::round(Vec2{random.Range(200, 1400), random.Range(200, 1400)})); }
+void Monkey::Resize() {
+    Screen::Get().Resize(glm::round(Vec2{random.Range(200, 1400), random.Range(200, 1400)}));
+}
 
 void Monkey::UpsetAdverts() {
     LocalAds& ads = Session::Ads();

@@ -4,12 +4,12 @@
 #include <unistd.h>
 #include <fstream>
 
-#include "game/entrance/visitors/VisitorAgent.h"
 #include "content/scenes/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/storage/Prefs.h"
+#include "game/entrance/visitors/VisitorAgent.h"
 #include "game/foundation/boot/GameInstaller.h"
 #include "services/Services.h"
 #include "services/local/LocalAds.h"
@@ -88,7 +88,8 @@ void Session::NoteProgress() {
         const PlayerData& player = SavedPlayer();
         longestTask = std::max(longestTask, played - taskSince);
         fmt::print("{:5.1f} min  {:<34} took {:3.1f}  level {:2}  {} coins, {} wood, {} metal\n", played / 60,
-                   task, (played - taskSince) / 60, player.xpLevel, player.coins, player.woods, player.metals);
+                   task, (played - taskSince) / 60, player.xpLevel, player.coins, player.woods,
+                   player.metals);
     }
     task = now;
     taskSince = played;

@@ -11,7 +11,8 @@ namespace fairgrove {
 namespace {
 
 Control* ControlAt(Vec2 pixel) {
-    const auto target = Rect{Vec2(0), Screen::Get().size}.Contains(pixel) ? TouchRouter::Pick(pixel) : std::nullopt;
+    const auto target =
+        Rect{Vec2(0), Screen::Get().size}.Contains(pixel) ? TouchRouter::Pick(pixel) : std::nullopt;
     return target ? target->control.Get() : nullptr;
 }
 

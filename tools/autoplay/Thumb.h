@@ -19,7 +19,8 @@ public:
     void Push(Vec2 direction);
     /// Takes no frame.
     void Lift();
-    /// Taps the first control of that name under `root` that a finger can reach. Returns whether there was one.
+    /// Taps the first control of that name under `root` that a finger can reach. Returns whether there was
+    /// one.
     bool Tap(const Node& root, std::string_view name);
     bool Tap(std::string_view name) { return Tap(App::Current().Root(), name); }
     static bool CanTap(std::string_view name);

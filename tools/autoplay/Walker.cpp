@@ -3,8 +3,8 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/ui/TouchRouter.h"
 #include "game/foundation/boot/GameInstaller.h"
-#include "game/gathering/player/PlayerController.h"
 #include "game/foundation/hud/GamePlayUI.h"
+#include "game/gathering/player/PlayerController.h"
 #include "services/local/LocalAds.h"
 
 namespace fairgrove {
@@ -85,7 +85,8 @@ void Walker::Step() {
 
 bool Walker::AnswerScreen() {
     const bool hasAdvert = Session::Ads().IsFullScreenShowing();
-    if (!hasAdvert && GamePlayUI::IsOnScreen() && !TouchRouter::IsCovered(Screen::Get().size * 0.5f)) return false;
+    if (!hasAdvert && GamePlayUI::IsOnScreen() && !TouchRouter::IsCovered(Screen::Get().size * 0.5f))
+        return false;
 
     thumb.Lift();
     for (const double seen = session.Now() + kReactionTime; session.Now() < seen;) session.Step();

@@ -1,13 +1,13 @@
 #include "content/scenes/Machines.h"
 
-#include "content/models/scenery/Works.h"
-#include "content/templates/BuildingSite.h"
 #include "content/models/MachineModels.h"
+#include "content/models/scenery/Works.h"
 #include "content/scenes/Park.h"
 #include "content/scenes/ParkLayout.h"
 #include "content/screens/Icons.h"
 #include "content/screens/Kit.h"
 #include "content/screens/MachinePanel.h"
+#include "content/templates/BuildingSite.h"
 #include "content/templates/FundingZone.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/navigation/NavMesh.h"
@@ -35,23 +35,21 @@ struct Yard {
 };
 
 constexpr Yard kElectronics{"Metal_To_Electronics",
-                            layout::kElectronicsYard, ResourceMachinesManager::kElectronicsLevel,
+                            layout::kElectronicsYard,
+                            ResourceMachinesManager::kElectronicsLevel,
                             ResourceType::Metal,
                             ResourceType::Electronics,
                             palette::teal,
                             BuildElectronicsMachine,
                             TaskIds::UnlockElectronicsConvertor,
                             TaskIds::Convert1Electronics};
-constexpr Yard kNutsAndBolts{"Metal_To_NutsBolts",
-                             layout::kNutsAndBoltsYard, ResourceMachinesManager::kNutsAndBoltsLevel,
-                             ResourceType::Metal,
-                             ResourceType::NutsAndBolts,
-                             palette::orange,
-                             BuildNutsAndBoltsMachine,
-                             TaskIds::UnlockNutsBoltsConvertor,
-                             TaskIds::Convert1NutsBolts};
+constexpr Yard kNutsAndBolts{
+    "Metal_To_NutsBolts",     layout::kNutsAndBoltsYard,         ResourceMachinesManager::kNutsAndBoltsLevel,
+    ResourceType::Metal,      ResourceType::NutsAndBolts,        palette::orange,
+    BuildNutsAndBoltsMachine, TaskIds::UnlockNutsBoltsConvertor, TaskIds::Convert1NutsBolts};
 constexpr Yard kTokens{"Wood_To_Token",
-                       layout::kTokensYard, ResourceMachinesManager::kTokensLevel,
+                       layout::kTokensYard,
+                       ResourceMachinesManager::kTokensLevel,
                        ResourceType::Wood,
                        ResourceType::Tokens,
                        palette::purple,
@@ -59,7 +57,8 @@ constexpr Yard kTokens{"Wood_To_Token",
                        TaskIds::UnlockWoodenTokensConvertor,
                        TaskIds::Convert20WoodenTokens};
 constexpr Yard kArcade{"Token_To_Ticket",
-                       layout::kArcadeYard, ResourceMachinesManager::kArcadeLevel,
+                       layout::kArcadeYard,
+                       ResourceMachinesManager::kArcadeLevel,
                        ResourceType::Tokens,
                        ResourceType::Tickets,
                        palette::pink,

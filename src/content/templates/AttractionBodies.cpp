@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/graphics/MeshRenderer.h"
 #include "content/models/attractions/Designs.h"
 #include "content/scenes/ParkLayout.h"
 #include "content/templates/attractions/RideBodies.h"
 #include "content/templates/attractions/StallBodies.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "game/attractions/rides/RideController.h"
 #include "game/attractions/stalls/StallController.h"

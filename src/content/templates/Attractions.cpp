@@ -1,6 +1,5 @@
 #include "content/templates/Attractions.h"
 
-#include "game/foundation/widgets/ShownNearPlayer.h"
 #include "content/screens/Icons.h"
 #include "content/screens/Kit.h"
 #include "content/templates/AttractionBodies.h"
@@ -14,6 +13,7 @@
 #include "game/attractions/stalls/StallDeliveryZone.h"
 #include "game/attractions/upgrades/RideUpgrade.h"
 #include "game/foundation/camera/CameraManager.h"
+#include "game/foundation/widgets/ShownNearPlayer.h"
 
 namespace fairgrove {
 namespace {

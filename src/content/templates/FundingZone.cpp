@@ -1,7 +1,7 @@
 #include "content/templates/FundingZone.h"
 
-#include "game/foundation/widgets/KeepOnScreen.h"
 #include "content/screens/Kit.h"
+#include "game/foundation/widgets/KeepOnScreen.h"
 #include "game/foundation/widgets/ShownNearPlayer.h"
 
 namespace fairgrove {

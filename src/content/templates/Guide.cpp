@@ -1,11 +1,11 @@
 #include "content/templates/Guide.h"
 
-#include "game/foundation/widgets/KeepOnScreen.h"
-#include "game/foundation/widgets/ShownNearPlayer.h"
 #include "content/clips/Characters.h"
 #include "content/screens/Kit.h"
 #include "content/templates/Figure.h"
 #include "engine/graphics/LineRenderer.h"
+#include "game/foundation/widgets/KeepOnScreen.h"
+#include "game/foundation/widgets/ShownNearPlayer.h"
 #include "game/progression/tasks/NPCTaskSystem.h"
 #include "game/progression/tasks/PathDrawer.h"
 #include "game/progression/tasks/PathLineBreathFX.h"

@@ -1,8 +1,8 @@
 #include "content/templates/TicketCounter.h"
 
+#include "content/models/CounterModels.h"
 #include "content/models/scenery/Works.h"
 #include "content/templates/BuildingSite.h"
-#include "content/models/CounterModels.h"
 #include "content/templates/CashPile.h"
 #include "content/templates/FundingZone.h"
 #include "engine/graphics/MeshRenderer.h"

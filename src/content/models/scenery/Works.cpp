@@ -10,12 +10,11 @@ namespace {
 
 Model Crate(float size) {
     const float slat = size * 0.16f, edge = (size - slat) / 2;
-    const Model side =
-        Model()
-            .Add(Box(slat, size, slat).At(edge, 0, edge), wood)
-            .Add(Box(size - 2 * slat, slat, slat).At(0, 0, edge), wood)
-            .Add(Box(size - 2 * slat, slat, slat).At(0, size - slat, edge), wood)
-            .Add(Rod({-edge, slat, edge}, {edge, size - slat, edge}, slat / 2, 4), wood);
+    const Model side = Model()
+                           .Add(Box(slat, size, slat).At(edge, 0, edge), wood)
+                           .Add(Box(size - 2 * slat, slat, slat).At(0, 0, edge), wood)
+                           .Add(Box(size - 2 * slat, slat, slat).At(0, size - slat, edge), wood)
+                           .Add(Rod({-edge, slat, edge}, {edge, size - slat, edge}, slat / 2, 4), wood);
     return Model().Add(Box(size - slat, size * 0.95f, size - slat), wood.Lighter(0.35f)).AddRing(side, 4);
 }
 

@@ -5,13 +5,13 @@
 namespace fairgrove {
 
 /// Grows a panel in while the player is near, and shrinks it away otherwise. World panels are drawn over
-/// everything, so a far one would seem to belong to whatever stands in front of it. During a pan, what the camera
-/// points out takes the player's place.
+/// everything, so a far one would seem to belong to whatever stands in front of it. During a pan, what the
+/// camera points out takes the player's place.
 class ShownNearPlayer : public Component {
 public:
     Node* panel = nullptr;
-    Vec3 center{0};  ///< From this component's node, along the world's axes.
-    float radius = 7;  ///< Metres from `center`.
+    Vec3 center{0};        ///< From this component's node, along the world's axes.
+    float radius = 7;      ///< Metres from `center`.
     float seconds = 0.2f;  ///< That growing or shrinking takes.
 
 private:

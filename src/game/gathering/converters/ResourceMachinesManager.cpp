@@ -20,7 +20,8 @@ void ResourceMachinesManager::SetValues() {
         int level;
     };
     // In the order of the saved records.
-    const std::array gates{Gate{metalToElectronics, kElectronicsLevel}, Gate{metalToNutsAndBolts, kNutsAndBoltsLevel}, Gate{woodToTokens, kTokensLevel},
+    const std::array gates{Gate{metalToElectronics, kElectronicsLevel},
+                           Gate{metalToNutsAndBolts, kNutsAndBoltsLevel}, Gate{woodToTokens, kTokensLevel},
                            Gate{arcadeMachine, kArcadeLevel}};
     auto& records = Saved().resourceItemSO->playerResources.converters;
     for (std::size_t i = 0; i < std::min(gates.size(), records.size()); ++i) {
