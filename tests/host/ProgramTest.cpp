@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sstream>
 
 #include "engine/storage/Database.h"
 #include "host/Process.h"
@@ -27,8 +28,18 @@ protected:
     /// Starts a virtual display, and returns the setting that leads to it.
     std::string OpenDisplay() {
         server.emplace("Xvfb -displayfd 1 -noreset -screen 0 800x1000x24");
-        EXPECT_TRUE(Eventually([this] { return server->Output().ends_with('\n'); }));
-        return "DISPLAY=:" + std::to_string(std::stoi(server->Output()));
+        EXPECT_TRUE(Eventually([this] { return !DisplayNumber().empty() || !server->IsRunning(); }));
+        EXPECT_NE(DisplayNumber(), "") << server->Output();
+        return "DISPLAY=:" + DisplayNumber();
+    }
+
+    /// Empty until the server is ready. It first complains of each display that another server has.
+    std::string DisplayNumber() const {
+        std::istringstream output(server->Output());
+        for (std::string line; std::getline(output, line) && !output.eof();) {
+            if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) return line;
+        }
+        return "";
     }
 
     bool HasSaved(const std::string& key) const {
