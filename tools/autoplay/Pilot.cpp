@@ -1,6 +1,5 @@
 #include "autoplay/Pilot.h"
 
-#include "game/progression/upgrades/UpgradeManager.h"
 #include "engine/ui/Slider.h"
 #include "game/attractions/AttractionTasks.h"
 #include "game/attractions/funding/FundingFillZone.h"
@@ -10,13 +9,14 @@
 #include "game/attractions/rides/RideController.h"
 #include "game/entrance/cash/TicketCashPile.h"
 #include "game/foundation/boot/GameInstaller.h"
-#include "game/gathering/player/PlayerController.h"
-#include "game/progression/tasks/TaskManager.h"
 #include "game/gathering/converters/Machine.h"
 #include "game/gathering/converters/UIConverterController.h"
 #include "game/gathering/nodes/HittableObject.h"
+#include "game/gathering/player/PlayerController.h"
 #include "game/gathering/wrecks/DestructibleParent.h"
 #include "game/gathering/wrecks/DestructiblePart.h"
+#include "game/progression/tasks/TaskManager.h"
+#include "game/progression/upgrades/UpgradeManager.h"
 
 namespace fairgrove {
 namespace {
@@ -37,7 +37,9 @@ Node* Find(std::string_view name) { return App::Current().Scene().Find(name); }
 
 int Balance(ResourceType type) { return Wallet().GetAmount(type); }
 
-float DistanceTo(const Component& thing) { return glm::distance(Walker::Position(), Flat(thing.GetNode().Position())); }
+float DistanceTo(const Component& thing) {
+    return glm::distance(Walker::Position(), Flat(thing.GetNode().Position()));
+}
 
 Machine& MakerOf(ResourceType product) {
     const std::vector<Machine*> machines = FindAll<Machine>(Inactive::Include);
@@ -51,7 +53,8 @@ bool CanAffordUpgrade() {
 
 bool NeedsServing(const Attraction& attraction) {
     const auto* ride = dynamic_cast<const RideController*>(&attraction);
-    return !attraction.IsAutomated() && attraction.Line().QueueCount() > 0 && (!ride || ride->HasFreeCapacity());
+    return !attraction.IsAutomated() && attraction.Line().QueueCount() > 0 &&
+           (!ride || ride->HasFreeCapacity());
 }
 
 }  // namespace
@@ -71,8 +74,10 @@ void Pilot::WorkOn(const TaskData& task) {
     if (id == TaskIds::BuildTicketingCounter) return Fund(Find("CounterBuildZone"));
     if (id == TaskIds::UpgradeTicketingCounter) return Fund(Find("SecondGateZone"));
     if (id == TaskIds::Collect10Wood) return Gather(ResourceType::Wood);
-    if (id == TaskIds::Invite2Visitors) return StandIn(Find("SpeedZone"), 10, [&task] { return task.isCompleted; });
-    if (id == TaskIds::TakeVisitorsToBoatRide) return Serve(*Find("BoatRidePlot")->GetInChildren<Attraction>());
+    if (id == TaskIds::Invite2Visitors)
+        return StandIn(Find("SpeedZone"), 10, [&task] { return task.isCompleted; });
+    if (id == TaskIds::TakeVisitorsToBoatRide)
+        return Serve(*Find("BoatRidePlot")->GetInChildren<Attraction>());
     Earn();
 }
 
@@ -105,7 +110,9 @@ bool Pilot::WorkOnMachine(const TaskData& task) {
 void Pilot::Demolish(const Plot& plot) {
     Intend("clear a wreck");
     if (!plot.Wreck()) return;
-    const auto isBusy = [] { return dynamic_cast<DestructiblePart*>(Installer().GetPlayer()->CurrentTarget()); };
+    const auto isBusy = [] {
+        return dynamic_cast<DestructiblePart*>(Installer().GetPlayer()->CurrentTarget());
+    };
     const DestructiblePart* nearest = nullptr;
     for (const DestructiblePart* part : plot.Wreck()->parts) {
         if (!part->IsBroken() && (!nearest || DistanceTo(*part) < DistanceTo(*nearest))) nearest = part;
@@ -178,7 +185,9 @@ void Pilot::Produce(Machine& machine, int units) {
 void Pilot::Earn() {
     Intend("earn coins");
     // A stop is worth what it brings for each metre of the way.
-    const auto worth = [](int coins, const Component& place) { return static_cast<float>(coins) / (DistanceTo(place) + 15); };
+    const auto worth = [](int coins, const Component& place) {
+        return static_cast<float>(coins) / (DistanceTo(place) + 15);
+    };
     float best = 0;
     Action go = [this] { StandIn(Find("SpeedZone"), 4); };
     for (const TicketCashPile* pile : FindAll<TicketCashPile>()) {
