@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/storage/Prefs.h"
 #include "engine/storage/SaveFile.h"
@@ -60,6 +61,37 @@ StoredValue OutOfRange(const StoredValue& value, Random& random) {
     if (!record.is_object()) return ExtremeText(random);
     SpoilFields(record, AnyOf(random, {0.02f, 0.1f, 0.3f}), random);
     return record.dump();
+}
+
+/// Changes every part of a record but those that say which thing it is, so that the game still uses it.
+void Sweep(Json& value, void (*change)(Json&)) {
+    static const std::set<std::string> kIdentities{"Id",           "rideID", "stallID",     "rideName",
+                                                   "currentState", "level",  "resourceType"};
+    if (value.is_structured()) {
+        for (const auto& part : value.items()) {
+            if (!kIdentities.contains(part.key())) Sweep(part.value(), change);
+        }
+    }
+    change(value);
+}
+
+template <void (*change)(Json&)>
+StoredValue Swept(const StoredValue& value, Random& random) {
+    const auto* text = std::get_if<std::string>(&value);
+    Json record = Json::parse(text ? *text : "", nullptr, false);
+    if (!record.is_object()) return OutOfRange(value, random);
+    Sweep(record, change);
+    return record.dump();
+}
+
+void Inflate(Json& value) {
+    if (value.is_number()) value = INT_MAX;
+    if (value.is_array() && !value.empty()) value.push_back(Json(value.back()));
+}
+
+void Deflate(Json& value) {
+    if (value.is_number()) value = INT_MIN;
+    if (value.is_array() && !value.empty()) value.erase(value.size() - 1);
 }
 
 StoredValue Truncated(const StoredValue& value, Random& random) {
@@ -154,7 +186,9 @@ TEST_P(SpoiltValues, AParkWithEverythingStillToBuyBootsAndPlays) {
 
 INSTANTIATE_TEST_SUITE_P(, SpoiltValues,
                          testing::Values(Damage{"Truncated", Truncated, 2}, Damage{"Mistyped", Mistyped, 2},
-                                         Damage{"Noise", Noise, 2}, Damage{"OutOfRange", OutOfRange, 6}),
+                                         Damage{"Noise", Noise, 2}, Damage{"OutOfRange", OutOfRange, 4},
+                                         Damage{"Inflated", Swept<Inflate>, 2},
+                                         Damage{"Deflated", Swept<Deflate>, 2}),
                          [](const auto& test) { return test.param.name; });
 
 }  // namespace
