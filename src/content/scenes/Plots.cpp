@@ -56,6 +56,7 @@ void AddPlot(Node& world, const layout::Plot& site) {
     plot.controllerTemplate = AttractionTemplate(site);
     plot.buildZone =
         &AddFundingZone<SpawnZone>(node, "BuildZone", site.BuildZone(), IconOf(site.kind)).GetNode();
+    AddBlueprint(*plot.buildZone, -site.BuildZone(), site.kind);
     plot.buildZone->SetActive(false);
 }
 

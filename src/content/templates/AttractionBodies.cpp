@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "content/models/Palette.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "content/models/attractions/Designs.h"
 #include "content/scenes/ParkLayout.h"
 #include "content/templates/attractions/RideBodies.h"
@@ -54,6 +56,13 @@ void AddStallBody(StallController& stall) {
         case ObjectName::IceCreamStand: return AddBody(stall, AddIceCreamStall, kHiddenDepth);
         default: return AddBody(stall, AddPopcornStall, kHiddenDepth);
     }
+}
+
+void AddBlueprint(Node& parent, Vec3 position, ObjectName kind) {
+    const Model likeness = DesignOf(kind).whole(LiveryOf(kind, 0)).Faded(palette::blue.Lighter(0.3f), 0.68f);
+    MeshRenderer& ghost = AddModel(parent, "Blueprint", likeness, position);
+    ghost.fade = 0.7f;
+    ghost.castsShadow = false;
 }
 
 Sprite AttractionPicture(ObjectName kind, int variant) {

@@ -5,6 +5,7 @@
 
 namespace fairgrove {
 
+class Node;
 class RideController;
 class StallController;
 
@@ -15,5 +16,8 @@ void AddStallBody(StallController& stall);
 
 /// For the choice cards.
 Sprite AttractionPicture(ObjectName kind, int variant);
+
+/// A see-through likeness of what can be built on a cleared plot.
+void AddBlueprint(Node& parent, Vec3 position, ObjectName kind);
 
 }  // namespace fairgrove

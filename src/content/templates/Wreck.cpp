@@ -12,7 +12,7 @@ namespace fairgrove {
 namespace {
 
 constexpr float kSolidShare = 0.75f;  ///< Of a piece's footprint.
-constexpr float kReach = 0.55f;       ///< Metres from the solid part to the edge of the trigger.
+constexpr float kReach = 0.9f;        ///< Metres from the solid part to the edge of the trigger.
 
 BoxShape Upright(Vec3 footprint) { return {{footprint.x, 2, footprint.z}, {0, 1, 0}}; }
 
