@@ -17,7 +17,7 @@ void KeepOnScreen::OnLateUpdate() {
     if (pixelsPerUnit <= 0) return;
 
     RectTransform& rect = *GetNode().Get<RectTransform>();
-    const float half = rect.sizeDelta.x / 2 + kMargin;
+    const float half = rect.PreferredSize().x / 2 + kMargin;
     const float overLeft = std::max(0.0f, half - middle / pixelsPerUnit);
     const float overRight = std::max(0.0f, half - (Screen::Get().size.x - middle) / pixelsPerUnit);
     rect.anchoredPosition.x = glm::clamp(overLeft - overRight, -reach, reach);
