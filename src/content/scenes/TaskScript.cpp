@@ -22,7 +22,7 @@ constexpr TaskScript kScripts[] = {
     {DemolishRollerCoasterArea, "hammer", "A coaster once ran here. Clear it out!"},
     {BuildRollerCoaster, "coaster", "Every great park needs a roller coaster."},
     {UpgradeRollerCoasterArea, "coaster", "What a queue! Add some cars.", kFarSide},
-    {UnlockBoatRideHelper, "helper", "An operator runs the boat while you are away."},
+    {UnlockBoatRideHelper, "helper", "An operator runs the boat while you are away.", {2.8f, -4}},
     {DemolishBalloonStand, "hammer", "This old stand has gone flat. Knock it down!"},
     {BuildBalloonStand, "balloon", "Nobody can say no to a balloon."},
     {UpgradeBalloonStand, "balloon", "Fancier balloons fetch a better price.", kFarSide},

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "content/models/Palette.h"
-#include "engine/graphics/MeshRenderer.h"
 #include "content/models/attractions/Designs.h"
 #include "content/scenes/ParkLayout.h"
 #include "content/templates/attractions/RideBodies.h"

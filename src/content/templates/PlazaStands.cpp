@@ -6,6 +6,7 @@
 #include "content/templates/WorldButton.h"
 #include "content/templates/Zone.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "game/foundation/widgets/ShownNearPlayer.h"
 #include "game/monetisation/boosters/DoubleIncomeController.h"
 #include "game/monetisation/boosters/SpeedBoostController.h"
 #include "game/monetisation/boosters/WorldSpaceSpeedBoostView.h"
@@ -35,6 +36,11 @@ Popup& AddStand(Node& parent, std::string name, Vec3 position, std::string icon,
 
     auto& popup = zone.node.Add<Popup>();
     Node& signPanel = WorldPanel(body, "Sign", kUp * height, {270, 60});
+    // From the north, the sign would lie over the zones of the yard behind the plaza.
+    auto& reveal = body.Add<ShownNearPlayer>();
+    reveal.panel = &signPanel;
+    reveal.center = kForward * -7.0f;
+    reveal.radius = 9;
     popup.popupBack = &Label(signPanel, Fill(), std::move(sign), Outlined(38)).GetNode();
     popup.popup = &Group(panel, "Popup");
     return popup;
