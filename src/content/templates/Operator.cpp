@@ -25,7 +25,7 @@ Button& AddHireButton(Node& group, std::string name, Place place, std::string ca
 }
 
 void AddPricePanel(HelperNPC& npc) {
-    npc.uiCanvas = &WorldPanel(npc.GetNode(), "PricePanel", {0, 4.7f, 1.4f}, {580, 260});
+    npc.uiCanvas = &WorldPanel(npc.GetNode(), "PricePanel", {0, 4.2f, -1}, {580, 260});
     npc.uiCanvas->Get<Canvas>()->sortOrder = 2;
     Node& card = Card(*npc.uiCanvas, Fill()).GetNode();
     Label(card, At(kTop, {0, -22}, {520, 70}), "Hire an operator", Plain(46));
