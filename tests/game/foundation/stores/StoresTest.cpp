@@ -134,7 +134,7 @@ TEST_F(DataStores, NothingOfAHalfReadTextSurvives) {
 
 TEST_F(DataStores, AMissingOrBrokenSeedSavesNothing) {
     Stores().playerData->jsonData.clear();
-    Stores().RidesDataSO->jsonData = "[";
+    Stores().RidesDataSO->jsonData = std::string("[");
     const LogCapture errors(Log::Level::Error);
     Load();
     EXPECT_THAT(errors.lines,
