@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 #include "content/scenes/ParkLayout.h"
@@ -20,11 +21,12 @@ constexpr int kDrawnFramesAView = 3;
 
 class Timings {
 public:
+    explicit Timings(clockid_t clock = CLOCK_MONOTONIC) : clock(clock) {}
+
     void Measure(const Action& work) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = Now();
         work();
-        const std::chrono::duration<double, std::milli> time = std::chrono::steady_clock::now() - start;
-        milliseconds.push_back(time.count());
+        milliseconds.push_back(Now() - start);
     }
     double Percentile(std::size_t percent) {
         std::ranges::sort(milliseconds);
@@ -32,6 +34,13 @@ public:
     }
 
 private:
+    double Now() const {
+        timespec time{};
+        clock_gettime(clock, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    }
+
+    const clockid_t clock;
     std::vector<double> milliseconds;
 };
 
@@ -68,20 +77,23 @@ void Run() {
     gates.vipEnabled = false;  // One who is not let in blocks a gate.
     park.Run(5min);
 
-    Timings steps, frames;
+    Timings frames, processorTime(CLOCK_THREAD_CPUTIME_ID);
     DrawList list;
     int visitors = Visitors();
     Tour(park, [&](Vec3) {
         visitors = std::min(visitors, Visitors());
         for (int frame = 0; frame < kTimedFramesAView; ++frame) {
             frames.Measure([&] {
-                steps.Measure([&] { park.Step(); });
-                list.Collect();
+                processorTime.Measure([&] {
+                    park.Step();
+                    list.Collect();
+                });
             });
         }
     });
     const double megabytes = ResidentMegabytes();
-    fmt::print("A frame without its draw list takes {:.3f} ms.\n", steps.Percentile(50));
+    fmt::print("Processor time of a frame, which leaves out waiting: median {:.3f} ms, p99 {:.3f} ms\n",
+               processorTime.Percentile(50), processorTime.Percentile(99));
 
     Snapshot snapshot;
     Timings renders;
