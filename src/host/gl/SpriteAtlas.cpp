@@ -57,11 +57,12 @@ int SpriteAtlas::LayerOf(const Sprite& sprite) {
 
 SpriteAtlas::Pixels SpriteAtlas::LoadIcon(const std::string& name) {
     Pixels pixels(4 * kSize * kSize);
-    const std::string svg = Assets::Read("icons/" + name + ".svg").value_or(" ");
-    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> image(
-        IMG_LoadSizedSVG_RW(source, kSize, kSize), SDL_FreeSurface);
-    SDL_RWclose(source);
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> image(nullptr, SDL_FreeSurface);
+    if (const auto svg = Assets::Read("icons/" + name + ".svg")) {
+        SDL_RWops* source = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+        image.reset(IMG_LoadSizedSVG_RW(source, kSize, kSize));
+        SDL_RWclose(source);
+    }
     if (!image || image->w != kSize || image->h != kSize) {
         Log::Warning("The icon '{}' cannot be loaded.", name);
         return pixels;
