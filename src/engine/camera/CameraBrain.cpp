@@ -1,5 +1,7 @@
 #include "engine/camera/CameraBrain.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/scene/App.h"
 

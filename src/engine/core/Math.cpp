@@ -1,5 +1,6 @@
 #include "engine/core/Math.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

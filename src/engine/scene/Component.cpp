@@ -1,5 +1,7 @@
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 #include "engine/scene/Guarded.h"
 #include "engine/scene/RunningRoutine.h"
 #include "engine/scene/Scheduler.h"

@@ -1,5 +1,6 @@
 #include "engine/tween/TweenState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ranges>

@@ -1,5 +1,6 @@
 #include "engine/ui/TouchRouter.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/camera/Camera.h"

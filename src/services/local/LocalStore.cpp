@@ -1,5 +1,6 @@
 #include "services/local/LocalStore.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/Json.h"
