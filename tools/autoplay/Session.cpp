@@ -1,8 +1,6 @@
 #include "autoplay/Session.h"
 
 #include <fmt/format.h>
-#include <unistd.h>
-#include <fstream>
 
 #include "content/scenes/Game.h"
 #include "engine/core/Log.h"
@@ -13,6 +11,7 @@
 #include "game/foundation/boot/GameInstaller.h"
 #include "services/Services.h"
 #include "services/local/LocalAds.h"
+#include "support/ResidentMemory.h"
 
 namespace fairgrove {
 namespace {
@@ -26,12 +25,6 @@ int CountNodes(const Node& node) {
     int count = 1;
     for (const Node* child : node.Children()) count += CountNodes(*child);
     return count;
-}
-
-double ResidentMegabytes() {
-    double size = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> size >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 }  // namespace

@@ -1,17 +1,16 @@
 // Measures the full park from every place where the player can stand, and prints one line of JSON last.
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 
 #include "content/scenes/ParkLayout.h"
 #include "game/entrance/gates/TicketQueueManager.h"
 #include "game/entrance/visitors/VisitorAgent.h"
 #include "host/Snapshot.h"
 #include "support/FullPark.h"
+#include "support/ResidentMemory.h"
 
 namespace fairgrove {
 namespace {
@@ -43,12 +42,6 @@ private:
     const clockid_t clock;
     std::vector<double> milliseconds;
 };
-
-double ResidentMegabytes() {
-    double total = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> total >> resident;
-    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 int Visitors() { return static_cast<int>(FindAll<VisitorAgent>().size()); }
 
