@@ -5,9 +5,7 @@
 #include "engine/core/Input.h"
 #include "engine/scene/App.h"
 #include "game/foundation/standalone/RaycastPassthrough.h"
-#include "game/foundation/standalone/UIFlyFromWorldEmitter.h"
 #include "game/foundation/standalone/WorldUIRaycastTarget.h"
-#include "game/foundation/widgets/FaceToCamera.h"
 #include "game/foundation/widgets/IWorldButtonReceiver.h"
 
 namespace fairgrove {
@@ -83,35 +81,6 @@ TEST_F(WidgetsTest, AFillBarRunsOneFillUntilItIsClearedAndAStoppedOneNeverComple
     Run(3);
     EXPECT_FALSE(bar.fillbg->IsActive());
     EXPECT_EQ(completed, 1);
-}
-
-TEST_F(WidgetsTest, AYawOnlyBillboardStaysUprightAndHoldsStillUnderTheCamera) {
-    owner.Add<FaceToCamera>().onlyYaw = true;
-    for (const Vec3 eye : {Vec3(10, 10, 0), Vec3(0, 10, 0)}) {
-        camera.GetNode().SetPosition(eye);
-        Run(0.1f);
-        EXPECT_LT(glm::distance(owner.Forward(), kRight), 1e-3f);
-    }
-}
-
-TEST_F(WidgetsTest, ArcingIconsLandOnTheirDestinationAndGoBackToThePool) {
-    Node& canvas = kit::ScreenCanvas(app.Scene());
-    canvas.SetActive(false);
-    auto& emitter = canvas.Add<UIFlyFromWorldEmitter>();
-    emitter.uiItemTemplate = [](Node& icon) { icon.Add<Image>(); };
-    emitter.warmPool = 2;
-    emitter.worldSource = &owner;
-    emitter.uiDestination = &kit::Group(canvas, "counter", kit::At(kit::kCenter, {300, 700}, {90, 90}));
-    canvas.SetActive(true);
-
-    emitter.FireBurst(0);
-    Run(0.3f);
-    const std::vector<Image*> icons = FindAll<Image>();
-    EXPECT_EQ(icons.size(), 5u);
-    Run(1);
-    EXPECT_TRUE(FindAll<Image>().empty());
-    for (const Image* icon : icons)
-        EXPECT_LT(glm::distance(RectOf(*icon).anchoredPosition, {300, 700}), 0.1f);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/foundation/widgets/FaceToCamera.h"
+#include "game/foundation/standalone/FaceToCamera.h"
 
 #include "engine/core/Time.h"
 
