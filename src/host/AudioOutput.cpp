@@ -1,5 +1,7 @@
 #include "host/AudioOutput.h"
 
+#include <algorithm>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 #include <fcntl.h>

@@ -1,5 +1,7 @@
 #include "host/AudioOutput.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/App.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/graphics/Mesh.h"
@@ -66,7 +68,7 @@ TEST(Shape, AnOutlineIsCappedWithoutOverlap) {
     // Each corner in turn comes first, because that decides which ears are tried.
     std::vector<Vec2> outline{{0, 0}, {2, 0}, {2, 2}, {1, 1}, {0, 2}};
     for (std::size_t turn = 0; turn < outline.size(); ++turn) {
-        std::ranges::rotate(outline, outline.begin() + 1);
+        std::rotate(outline.begin(), outline.begin() + 1, outline.end());
         const std::vector<Vec3> corners = Extrude(outline, 1).corners;
         float area = 0;
         for (std::size_t i = 0; i < corners.size(); i += 3)

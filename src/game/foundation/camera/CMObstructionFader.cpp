@@ -1,5 +1,6 @@
 #include "game/foundation/camera/CMObstructionFader.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/camera/VirtualCamera.h"
