@@ -22,7 +22,7 @@ Tape& Tape::Note(float at, float hertz, float level, const Timbre& timbre) {
     constexpr float kGlideSeconds = 0.03f;
     for (const auto& [ratio, partLevel, decay] : timbre.partials) {
         // A point that spirals in to the origin is a decaying sine, at one multiplication a sample.
-        const auto turn = [&](float octaves) {
+        const auto turn = [&, ratio = ratio, decay = decay](float octaves) {
             return std::polar(std::exp(-1 / (decay * kRate)),
                               2 * kPi * hertz * ratio * std::exp2(octaves) / kRate);
         };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <ranges>
 
 #include "engine/core/AppLocal.h"
 #include "engine/core/Time.h"
@@ -87,7 +86,7 @@ void TweenState::Show(double timeInLoop) {
     if (timeInLoop >= std::exchange(shownInLoop, timeInLoop)) {
         for (const Step& step : steps) SeekStep(step, timeInLoop);
     } else {
-        for (const Step& step : steps | std::views::reverse) SeekStep(step, timeInLoop);
+        for (auto step = steps.rbegin(); step != steps.rend(); ++step) SeekStep(*step, timeInLoop);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "engine/ui/TouchRouter.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/AppLocal.h"
@@ -48,8 +47,9 @@ struct Search {
         }
         const bool inside = rect->ContainsScreenPoint(pixel);
         if (rect->clipsChildren && !inside) return std::nullopt;
-        for (const Node* child : node.Children() | std::views::reverse) {
-            if (const auto target = In(*child, interactable)) return target;
+        const auto& children = node.Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (const auto target = In(**child, interactable)) return target;
         }
         if (!inside || !TakesTouch(node)) return std::nullopt;
         Control* control = node.GetInParents<Control>();
@@ -60,7 +60,9 @@ struct Search {
     }
 
     std::optional<Target> InCanvases(bool screenOnly) {
-        for (const auto canvases = Canvas::InDrawOrder(); Canvas * canvas : canvases | std::views::reverse) {
+        const auto canvases = Canvas::InDrawOrder();
+        for (auto top = canvases.rbegin(); top != canvases.rend(); ++top) {
+            Canvas* canvas = *top;
             if (screenOnly && canvas->mode != Canvas::Mode::Screen) break;
             canvas->LayOut();
             if (const auto target = In(canvas->GetNode(), true)) return target;

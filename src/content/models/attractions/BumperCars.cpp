@@ -21,7 +21,7 @@ std::shared_ptr<const Spline> Loop(const std::vector<Vec2>& half, int first) {
     for (const float side : {1.0f, -1.0f}) {
         for (const Vec2 point : half) knots.push_back({OnGround(point * side) + kUp * kDeckHeight});
     }
-    std::ranges::rotate(knots, knots.begin() + first);
+    std::rotate(knots.begin(), knots.begin() + first, knots.end());
     return std::make_shared<Spline>(std::move(knots));
 }
 

@@ -1,6 +1,7 @@
 #include "game/entrance/gates/TicketCounterSpawner.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "game/entrance/gates/SavedCounter.h"
@@ -13,7 +14,8 @@ namespace fairgrove {
 std::vector<TicketSystem*> TicketCounterSpawner::EnabledSystems() {
     TicketCounterData& saved = SavedCounter();
     std::vector<TicketSystem*> enabled;
-    for (TicketSystem& system : saved.ticketSystems | std::views::take(std::max(saved.activeCounter, 0))) {
+    const auto active = std::min<std::size_t>(std::max(saved.activeCounter, 0), saved.ticketSystems.size());
+    for (TicketSystem& system : std::span(saved.ticketSystems).first(active)) {
         if (system.isEnabled) enabled.push_back(&system);
     }
     return enabled;

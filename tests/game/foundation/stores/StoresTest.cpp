@@ -46,7 +46,7 @@ protected:
     void Load() {
         bool done = false;
         TaskRunner::Instance().Start(LoadAll(done));
-        while (!done) app->Step(0.1);
+        while (!done) app->Step(0.1);  // NOLINT(bugprone-infinite-loop): the routine sets it.
     }
 
     const TempFolder folder;
