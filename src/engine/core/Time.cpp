@@ -23,7 +23,6 @@ double Time::UnscaledNow() { return Get().unscaledNow; }
 float Time::UnscaledDelta() { return Get().unscaledDelta; }
 double Time::RealNow() { return Get().realNow; }
 std::int64_t Time::Frame() { return Get().frame; }
-float Time::Scale() { return Get().scale; }
 void Time::SetScale(float scale) { Get().scale = std::max(0.0f, scale); }
 
 void Time::BeginFrame(double realSeconds) {

@@ -18,7 +18,6 @@ public:
     static double RealNow();
     static std::int64_t Frame();
 
-    static float Scale();
     /// 0 pauses play.
     static void SetScale(float scale);
 

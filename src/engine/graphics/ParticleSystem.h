@@ -27,7 +27,6 @@ public:
     void Play();
     /// Live particles fly on.
     void Stop();
-    int LiveCount() const { return static_cast<int>(particles.size()); }
 
 private:
     friend class DrawList;

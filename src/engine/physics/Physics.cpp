@@ -31,15 +31,13 @@ struct SweepHits : btCollisionWorld::ConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
         if (count < hits.size()) {
             hits[count++] = {&ColliderProxy::Of(result.m_hitCollisionObject).collider,
-                             FromBullet(result.m_hitPointLocal), FromBullet(result.m_hitNormalLocal),
-                             result.m_hitFraction * length};
+                             FromBullet(result.m_hitPointLocal), FromBullet(result.m_hitNormalLocal)};
         }
         return 1;
     }
 
     std::span<Hit> hits;
     std::size_t count = 0;
-    float length = 0;
 };
 
 std::optional<Hit> Nearest(const Ray& ray, float length, int groups, LayerMask mask) {
@@ -50,7 +48,7 @@ std::optional<Hit> Nearest(const Ray& ray, float length, int groups, LayerMask m
     PhysicsWorld::Get().Synced().rayTest(from, to, nearest);
     if (!nearest.hasHit()) return std::nullopt;
     return Hit{&ColliderProxy::Of(nearest.m_collisionObject).collider, FromBullet(nearest.m_hitPointWorld),
-               FromBullet(nearest.m_hitNormalWorld), nearest.m_closestHitFraction * length};
+               FromBullet(nearest.m_hitNormalWorld)};
 }
 
 /// By index, because a hook may add a component.
@@ -73,7 +71,6 @@ int Physics::SphereCast(const Ray& ray, float radius, float maxDistance, LayerMa
     Filtered<SweepHits> sweep;
     sweep.mask = mask;
     sweep.hits = hits;
-    sweep.length = maxDistance;
     const btSphereShape sphere(radius);
     PhysicsWorld::Get().Synced().convexSweepTest(
         &sphere, ToBullet(ray.origin, kNoRotation),

@@ -12,7 +12,6 @@ struct Hit {
     Collider* collider = nullptr;
     Vec3 point{0};
     Vec3 normal = kUp;
-    float distance = 0;
 };
 
 enum class Triggers { Ignore, Include };

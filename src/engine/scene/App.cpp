@@ -83,7 +83,6 @@ void App::StepPhysics() {
          physicsDebt -= Time::kFixedDelta) {
         Scheduler::Get().RunPhysicsSteps();
         Run(Phase::Physics);
-        Scheduler::Get().ResumeRoutines(Wait::For::PhysicsStep);
     }
     Run(Phase::AfterPhysics);
 }
@@ -95,7 +94,7 @@ void App::Run(Phase phase) {
 }
 
 void App::DestroyDoomedNodes() {
-    // By index, because an OnDestroy may doom more.
+    // By index, because an OnDisable may doom more.
     for (std::size_t i = 0; i < doomed.size(); ++i) {
         if (Node* node = doomed[i]) {
             node->DestroyNow();
@@ -146,7 +145,6 @@ void App::AdvanceSceneLoad() {
     pendingScene.reset();
     scene->SetParent(*root);
     scene->SetActive(true);
-    onSceneLoaded.Raise();
 }
 
 }  // namespace fairgrove

@@ -64,7 +64,6 @@ public:
     void SetScenes(std::vector<Template> sceneTemplates);
     /// Builds the scene during the next frame; it replaces the current one when its activation is allowed.
     SceneLoad& LoadSceneAsync(int index);
-    Event<> onSceneLoaded;
 
     /// The root of the current scene: the parent for things that have no other.
     Node& Scene() const { return *scene; }

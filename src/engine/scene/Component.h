@@ -47,8 +47,6 @@ protected:
     virtual void OnUpdate() { Skip(Tick::Update); }
     virtual void OnLateUpdate() { Skip(Tick::LateUpdate); }
     virtual void OnDisable() {}
-    /// Only if OnCreate has run. Everything that is destroyed along with it is still there.
-    virtual void OnDestroy() {}
 
     /// A moving body's collider and a trigger met; one of the two is on this node or belongs to its body.
     virtual void OnTriggerEnter(Collider& /*other*/) {}

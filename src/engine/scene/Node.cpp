@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/App.h"
-#include "engine/scene/Guarded.h"
 
 namespace fairgrove {
 
@@ -92,9 +91,6 @@ void Node::DestroyChildren() {
 
 void Node::DestroyNow() {
     SetActive(false);
-    for (Component* component : GetAllInChildren<Component>()) {
-        if (component->created) Guarded([component] { component->OnDestroy(); });
-    }
     ExpireSubtree();
     Detach();
 }

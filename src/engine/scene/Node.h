@@ -127,7 +127,6 @@ public:
     void SetRotation(Quat rotation);
     void SetPose(const Pose& pose);
 
-    Vec3 Right() const { return Rotation() * kRight; }
     Vec3 Up() const { return Rotation() * kUp; }
     Vec3 Forward() const { return Rotation() * kForward; }
     Vec3 TransformPoint(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }

@@ -9,7 +9,7 @@ namespace fairgrove {
 
 /// What a routine is waiting for. Made by the functions below and given to `co_await`.
 struct Wait {
-    enum class For { Frame, GameTime, UnscaledTime, EndOfFrame, PhysicsStep };
+    enum class For { Frame, GameTime, UnscaledTime, EndOfFrame };
 
     For what = For::Frame;
     float seconds = 0;
@@ -21,8 +21,6 @@ inline Wait UnscaledSeconds(float seconds) { return {Wait::For::UnscaledTime, se
 inline Wait NextFrame() { return {Wait::For::Frame}; }
 /// After this frame's cameras.
 inline Wait EndOfFrame() { return {Wait::For::EndOfFrame}; }
-/// After the next physics step and its trigger calls.
-inline Wait NextPhysicsStep() { return {Wait::For::PhysicsStep}; }
 
 struct RunningRoutine;
 

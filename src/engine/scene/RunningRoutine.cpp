@@ -29,8 +29,7 @@ void RunningRoutine::WaitFor(Wait wait) {
 }
 
 bool RunningRoutine::IsDue(Wait::For moment) const {
-    if (waitingFor == Wait::For::EndOfFrame || waitingFor == Wait::For::PhysicsStep)
-        return moment == waitingFor;
+    if (waitingFor == Wait::For::EndOfFrame) return moment == waitingFor;
     return moment == Wait::For::Frame && Time::Frame() > sinceFrame && ClockOf(waitingFor) >= dueAt;
 }
 

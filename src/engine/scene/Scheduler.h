@@ -22,7 +22,7 @@ public:
     void RunPhysicsSteps() { Run(Component::Tick::PhysicsStep, &Component::OnPhysicsStep); }
     void RunUpdates() { Run(Component::Tick::Update, &Component::OnUpdate); }
     void RunLateUpdates() { Run(Component::Tick::LateUpdate, &Component::OnLateUpdate); }
-    /// `moment` is Frame, which covers the timed waits too, EndOfFrame or PhysicsStep.
+    /// `moment` is Frame, which covers the timed waits too, or EndOfFrame.
     void ResumeRoutines(Wait::For moment);
 
 private:

@@ -1,7 +1,6 @@
 #include "engine/storage/Prefs.h"
 
-#include <cmath>
-#include <limits>
+#include <utility>
 
 #include "engine/core/AppLocal.h"
 #include "engine/core/Log.h"
@@ -24,12 +23,6 @@ bool Prefs::HasKey(std::string_view key) { return Find(key) != nullptr; }
 int Prefs::GetInt(std::string_view key, int fallback) {
     const auto* value = std::get_if<std::int64_t>(Find(key));
     return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
-}
-
-float Prefs::GetFloat(std::string_view key, float fallback) {
-    const auto* value = std::get_if<double>(Find(key));
-    return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value)
-                                                                          : fallback;
 }
 
 std::string Prefs::GetString(std::string_view key, std::string_view fallback) {

@@ -20,7 +20,6 @@ class Prefs {
 public:
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key, int fallback = 0);
-    static float GetFloat(std::string_view key, float fallback = 0);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
 
     static void SetInt(std::string_view key, int value);

@@ -51,7 +51,8 @@ SaveFile::SaveFile(const fs::path& folder) : path(folder / "save.db"), backup(Su
     if (lock < 0) throw SaveUnavailable(fmt::format("The save folder {} cannot be opened.", folder.string()));
     if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
         close(lock);
-        throw SaveInUse(fmt::format("Fairgrove is already running with the save in {}.", folder.string()));
+        throw SaveUnavailable(
+            fmt::format("Fairgrove is already running with the save in {}.", folder.string()));
     }
 }
 

@@ -16,11 +16,6 @@ class SaveUnavailable : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Another running program has the save.
-class SaveInUse : public SaveUnavailable {
-    using SaveUnavailable::SaveUnavailable;
-};
-
 using StoredValue = std::variant<std::int64_t, double, std::string>;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 

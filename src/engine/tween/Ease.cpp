@@ -24,7 +24,6 @@ float Eased(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::InSine: return InSine(t);
-        case Ease::OutSine: return Out(InSine, t);
         case Ease::InOutSine: return InSine(2 * t) / 2;
         case Ease::InQuad: return InQuad(t);
         case Ease::OutQuad: return Out(InQuad, t);

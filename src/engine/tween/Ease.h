@@ -2,7 +2,7 @@
 
 namespace fairgrove {
 
-enum class Ease { Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, OutCubic, InBack, OutBack };
+enum class Ease { Linear, InSine, InOutSine, InQuad, OutQuad, InOutQuad, OutCubic, InBack, OutBack };
 
 /// The progress at time `t`, 0..1. The Back eases overshoot.
 float Eased(Ease ease, float t);

@@ -74,12 +74,6 @@ Tween& Tween::AppendInterval(float seconds) {
     });
 }
 
-Tween& Tween::AppendCallback(Action action) {
-    if (!IsActive()) return *this;
-    const Object* owner = state.lock()->target;
-    return Append(Tween(TweenState::Start(*owner, 0)).OnComplete(owner, std::move(action)));
-}
-
 bool Tween::IsActive() const {
     const auto tween = state.lock();
     return tween && tween->IsActive();

@@ -41,7 +41,6 @@ public:
     /// Starts `step` together with the one appended last.
     Tween& Join(Tween step);
     Tween& AppendInterval(float seconds);
-    Tween& AppendCallback(Action action);
 
     bool IsActive() const;
     /// With `complete`, jumps to the end and runs OnComplete first.

@@ -46,12 +46,6 @@ Tween Value(const Object& target, float& variable, float to, float seconds) {
 
 Tween Move(Node& node, Vec3 to, float seconds) { return Jump(node, to, 0, 1, seconds); }
 
-Tween LocalMove(Node& node, Vec3 to, float seconds) {
-    return From(
-        node, seconds, [&node] { return node.LocalPosition(); },
-        [&node, to](Vec3 from, float t) { node.SetLocalPosition(glm::mix(from, to, t)); });
-}
-
 Tween Jump(Node& node, Vec3 to, float height, int jumps, float seconds) {
     return From(
         node, seconds, [&node] { return node.Position(); },

@@ -16,7 +16,6 @@ Tween Progress(const Object& target, float seconds, std::function<void(float)> a
 Tween Value(const Object& target, float& variable, float to, float seconds);
 
 Tween Move(Node& node, Vec3 to, float seconds);
-Tween LocalMove(Node& node, Vec3 to, float seconds);
 /// To a world point in `jumps` arcs of `height`.
 Tween Jump(Node& node, Vec3 to, float height, int jumps, float seconds);
 /// From where it stands through world `points` along straight lines, at an even pace.

@@ -6,10 +6,6 @@ namespace fairgrove {
 
 float ScrollRect::Range() const { return std::max(0.0f, content->Size().y - RectOf(*this).Size().y); }
 
-float ScrollRect::VerticalNormalizedPosition() const {
-    return Range() > 0 ? 1 - content->anchoredPosition.y / Range() : 1;
-}
-
 void ScrollRect::SetVerticalNormalizedPosition(float position) {
     content->anchoredPosition.y = (1 - Clamp01(position)) * Range();
     velocity = 0;

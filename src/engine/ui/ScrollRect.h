@@ -11,9 +11,7 @@ public:
     /// A child anchored and pivoted at the top: its anchored y runs from 0 to its height less the viewport's.
     RectTransform* content = nullptr;
 
-    /// 1 at the top, 0 at the bottom.
-    float VerticalNormalizedPosition() const;
-    /// Also stops any movement.
+    /// 1 at the top, 0 at the bottom. Also stops any movement.
     void SetVerticalNormalizedPosition(float position);
 
 private:

@@ -12,7 +12,6 @@ public:
 
     static inline Event<Toggle&> onAnyValueChanged;
 
-    bool IsOn() const { return isOn; }
     void SetOn(bool value);
 
 private:

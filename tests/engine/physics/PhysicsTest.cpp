@@ -144,8 +144,8 @@ TEST_F(PhysicsTest, QueriesSeeOnlyTheKindsAndLayersAskedFor) {
     AddBox("near", {0, 0, 6}, Vec3(1));
     AddBox("far", {0, 0, 8}, Vec3(1)).layer = 2;
 
-    EXPECT_NEAR(Physics::Raycast({}, 20).value().distance, 5.5f, 0.01f);
-    EXPECT_NEAR(Physics::Raycast({}, 20, MaskOf(2)).value().distance, 7.5f, 0.01f);
+    EXPECT_NEAR(Physics::Raycast({}, 20).value().point.z, 5.5f, 0.01f);
+    EXPECT_NEAR(Physics::Raycast({}, 20, MaskOf(2)).value().point.z, 7.5f, 0.01f);
     std::array<Hit, 4> hits;
     EXPECT_EQ(Physics::SphereCast({{0.7f, 0, 0}}, 0.3f, 20, kAllLayers, hits), 2);
     EXPECT_EQ(Physics::SphereCast({{0.9f, 0, 0}}, 0.3f, 20, kAllLayers, hits), 0);

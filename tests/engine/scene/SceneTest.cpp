@@ -24,7 +24,6 @@ struct Scene : testing::Test {
             if (onUpdate) onUpdate();
         }
         void OnDisable() override { Note("disable"); }
-        void OnDestroy() override { Note("destroy"); }
 
         std::vector<std::string>& calls;
         Action onUpdate;
@@ -78,7 +77,7 @@ TEST_F(Scene, DestructionWaitsForTheEndOfTheFrameAndDisablingDoesNot) {
     };
     calls.clear();
     Run(1);
-    EXPECT_THAT(calls, ElementsAre("a.update", "c.disable", "b.update", "b.disable", "b.destroy"));
+    EXPECT_THAT(calls, ElementsAre("a.update", "c.disable", "b.update", "b.disable"));
     EXPECT_FALSE(doomed);
 }
 

@@ -125,7 +125,7 @@ TEST_F(Save, AFullDiskLosesNothingAndTheWriteIsRetried) {
     EXPECT_EQ(Prefs::GetInt("coins"), 3);
 }
 
-TEST_F(Save, ASecondProgramCannotOpenIt) { EXPECT_THROW(SaveFile second(folder.path), SaveInUse); }
+TEST_F(Save, ASecondProgramCannotOpenIt) { EXPECT_THROW(SaveFile second(folder.path), SaveUnavailable); }
 
 }  // namespace
 }  // namespace fairgrove

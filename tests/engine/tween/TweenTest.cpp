@@ -12,7 +12,7 @@ struct Tweens : testing::Test {
         for (int i = 0; i < tenths; ++i) app.Step(0.1);
     }
     float X() const { return node.LocalPosition().x; }
-    Tween MoveTo(float x, float seconds) { return tween::LocalMove(node, {x, 0, 0}, seconds); }
+    Tween MoveTo(float x, float seconds) { return tween::Move(node, {x, 0, 0}, seconds); }
 
     App app;
     Node& node = app.Scene().AddChild("node");
@@ -38,15 +38,14 @@ TEST_F(Tweens, ASequenceStartsEachStepFromWhereTheLastEnded) {
     tween::Sequence(node)
         .Append(MoveTo(4, 0.2f))
         .AppendInterval(0.2f)
-        .AppendCallback(count)
-        .Append(MoveTo(0, 0.4f).SetEase(Ease::Linear))
+        .Append(MoveTo(0, 0.4f).SetEase(Ease::Linear).OnComplete(&node, count))
         .Join(tween::Scale(node, 3, 0.2f));
     Run(3);
     EXPECT_EQ(X(), 4);
-    EXPECT_EQ(completions, 0);
     Run(3);
     EXPECT_NEAR(X(), 2, 1e-4);
     EXPECT_NEAR(node.LocalScale().x, 3, 1e-4);
+    EXPECT_EQ(completions, 0);
     Run(9);
     EXPECT_EQ(completions, 1);
 }
