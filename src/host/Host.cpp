@@ -1,11 +1,17 @@
 #include "host/Host.h"
 
+#include <time.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "content/scenes/Game.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "game/foundation/hud/GamePlayUI.h"
+#include "game/foundation/windows/WindowsManager.h"
 #include "host/SdlInput.h"
 #include "services/Services.h"
 
@@ -17,6 +23,28 @@ class SdlLinks : public ILinks {
         if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("The link could not be opened: {}", SDL_GetError());
     }
 };
+
+/// Seconds since the system started this process, so loading the program counts too; since the video
+/// started when that cannot be read.
+double SecondsSinceLaunch() {
+    std::ifstream stat("/proc/self/stat");
+    std::string field;
+    // The program's name, in brackets, may hold spaces; the start time is the 20th field after it.
+    for (char c = 0; stat.get(c) && c != ')';) {
+    }
+    for (int i = 0; i < 20 && stat >> field;) ++i;
+    timespec now{};
+    if (!stat || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return SDL_GetTicks() / 1e3;
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 -
+           std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+/// The HUD is up and the joystick takes a drag.
+bool IsPlayable() {
+    if (!WindowsManager::Get || !GamePlayUI::IsOnScreen()) return false;
+    const Node* joystick = WindowsManager::Get->GetWindow<GamePlayUI>()->variableJoystick;
+    return joystick && joystick->IsActiveInHierarchy();
+}
 
 }  // namespace
 
@@ -50,6 +78,11 @@ void Host::RunFrame(double seconds) {
     audio.Update();
     renderer.Draw().CopyTo(0);
     window.Present();
+    if (!hasBeenPlayable && IsPlayable()) {
+        hasBeenPlayable = true;
+        Log::Info("Ready to play {:.2f} s after launch", SecondsSinceLaunch());
+        Log::Flush();
+    }
 }
 
 void Host::Handle(const SDL_Event& event) {

@@ -28,6 +28,7 @@ private:
     AudioOutput audio;
     bool paused = false;
     bool quitting = false;
+    bool hasBeenPlayable = false;  ///< The first such frame is logged, to time the start.
 };
 
 }  // namespace fairgrove

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <regex>
 #include <sstream>
 
 #include "engine/storage/Database.h"
@@ -71,6 +72,25 @@ TEST_F(ProgramTest, AFirstRunSeedsItsSaveKeepsOthersOutAndEndsCleanlyWhenTold) {
     for (const char* key :
          {"RideData", "stallData", "ticketCounterData", "playerResources", "PlayerData", "playerTaskData"})
         EXPECT_TRUE(HasSaved(key)) << key;
+}
+
+TEST_F(ProgramTest, LogsTheFirstPlayableFrameWithTheTimeSinceLaunchWhileItRuns) {
+    Process game = Launch(OpenDisplay());
+    const auto log = home.path / "fairgrove/fairgrove.log";
+    std::smatch ready;
+    std::string text;
+    const std::regex line("Ready to play ([0-9.]+) s after launch");
+    ASSERT_TRUE(Eventually([&] {
+        std::ifstream file(log);
+        text.assign(std::istreambuf_iterator<char>(file), {});
+        return std::regex_search(text, ready, line) || !game.IsRunning();
+    })) << game.Output();
+    ASSERT_FALSE(ready.empty()) << text;
+    // The boot screen alone takes longer than this, and the HUD comes after it.
+    EXPECT_GT(std::stod(ready[1]), 3.3);
+    // The boot screen's lines come first.
+    EXPECT_LT(text.find("Parsed JSON into Player Task Data"), text.find("Ready to play"));
+    EXPECT_TRUE(game.IsRunning());
 }
 
 TEST_F(ProgramTest, SaysSoWhenThereIsNoDisplay) {

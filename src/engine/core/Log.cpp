@@ -50,6 +50,8 @@ void Log::Open(const std::filesystem::path& file) {
     }
 }
 
+void Log::Flush() { AppLocal<Output>().logger.flush(); }
+
 void Log::Write(Level level, fmt::string_view format, fmt::format_args args) {
     Output& output = AppLocal<Output>();
     if (!output.enabled) return;

@@ -31,6 +31,8 @@ public:
     static void SetEnabled(bool enabled);
     /// Writes to `file` until the App ends.
     static void Open(const std::filesystem::path& file);
+    /// Puts what has been written on the disk now, where it would otherwise wait for a warning or the end.
+    static void Flush();
 
     /// Every line written, for tests and tools.
     static inline Event<Level, std::string_view> onLine;
