@@ -14,8 +14,6 @@ struct Vertex {
     Vec3 position{0};
     Vec3 normal{0};                       ///< Of any length.
     std::array<std::uint8_t, 4> color{};  ///< sRGB, and in the last place how much it glows.
-
-    bool operator==(const Vertex&) const = default;
 };
 
 /// Triangles as the renderer takes them.

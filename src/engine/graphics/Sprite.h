@@ -15,8 +15,6 @@ struct Rounded {
     Color fill;
     float outline = 0;  ///< Width, inward from the edge.
     Color outlineColor;
-
-    bool operator==(const Rounded&) const = default;
 };
 
 /// How a model is shown in a picture. It is framed to fit, on a clear background.
@@ -38,7 +36,6 @@ public:
     static Sprite Picture(std::string name, std::function<Model()> model, PictureView view = {});
 
     explicit operator bool() const { return shape || !name.empty(); }
-    bool operator==(const Sprite& other) const { return shape == other.shape && name == other.name; }
 
     std::optional<Rounded> shape;
     std::string name;              ///< Of an icon or a picture.
