@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <numbers>
 
 /// Space is left-handed: +X right, +Y up, +Z forward. One unit is a metre and angles are degrees.
 namespace fairgrove {
@@ -13,7 +14,7 @@ using Vec4 = glm::vec4;
 using Quat = glm::quat;
 using Mat4 = glm::mat4;
 
-inline constexpr float kPi = 3.14159265358979f;
+inline constexpr float kPi = std::numbers::pi_v<float>;
 inline constexpr Vec3 kRight{1, 0, 0};
 inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};

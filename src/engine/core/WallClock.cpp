@@ -1,8 +1,10 @@
 #include "engine/core/WallClock.h"
 
 #include <fmt/chrono.h>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "engine/core/AppLocal.h"
@@ -39,11 +41,13 @@ bool Take(const char*& cursor, const char* format, std::tm& parts) {
     return true;
 }
 
+/// Moves `cursor` past a decimal point and the digits after it, if there is one.
 double TakeFraction(const char*& cursor) {
     double fraction = 0;
     if (*cursor != '.') return fraction;
-    for (double weight = 0.1; *++cursor >= '0' && *cursor <= '9'; weight /= 10)
-        fraction += (*cursor - '0') * weight;
+    const char* end = cursor + 1 + std::strspn(cursor + 1, "0123456789");
+    std::from_chars(cursor, end, fraction);
+    cursor = end;
     return fraction;
 }
 
