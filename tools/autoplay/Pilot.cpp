@@ -1,5 +1,8 @@
 #include "autoplay/Pilot.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "engine/ui/Slider.h"
 #include "game/attractions/AttractionTasks.h"
 #include "game/attractions/funding/FundingFillZone.h"
@@ -39,6 +42,15 @@ int Balance(ResourceType type) { return Wallet().GetAmount(type); }
 
 float DistanceTo(const Component& thing) {
     return glm::distance(Walker::Position(), Flat(thing.GetNode().Position()));
+}
+
+/// The nearest of the `candidates` that `keep` accepts, or null.
+template <class Candidates, class Keep>
+auto Nearest(const Candidates& candidates, Keep keep) {
+    auto kept = candidates | std::views::filter(keep);
+    const auto found =
+        std::ranges::min_element(kept, {}, [](const auto* thing) { return DistanceTo(*thing); });
+    return found == kept.end() ? nullptr : *found;
 }
 
 Machine& MakerOf(ResourceType product) {
@@ -113,10 +125,8 @@ void Pilot::Demolish(const Plot& plot) {
     const auto isBusy = [] {
         return dynamic_cast<DestructiblePart*>(Installer().GetPlayer()->CurrentTarget());
     };
-    const DestructiblePart* nearest = nullptr;
-    for (const DestructiblePart* part : plot.Wreck()->parts) {
-        if (!part->IsBroken() && (!nearest || DistanceTo(*part) < DistanceTo(*nearest))) nearest = part;
-    }
+    const DestructiblePart* nearest =
+        Nearest(plot.Wreck()->parts, [](const DestructiblePart* part) { return !part->IsBroken(); });
     if (nearest) walker.WalkTo(nearest->GetNode().Position(), isBusy);
     walker.Wait(20, [&] { return !isBusy(); });
 }
@@ -150,12 +160,10 @@ void Pilot::Obtain(ResourceType type, int amount) {
 
 void Pilot::Gather(ResourceType type) {
     Intend("gather " + std::string(NameOf(type)));
-    const HittableObject* nearest = nullptr;
-    for (const HittableObject* node : FindAll<HittableObject>()) {
-        if (node->objectType != type || node->IsBroken() || !node->PlayerMeetsLevel()) continue;
-        if (node->OwnerKind() == CollectorKind::Helper) continue;
-        if (!nearest || DistanceTo(*node) < DistanceTo(*nearest)) nearest = node;
-    }
+    const HittableObject* nearest = Nearest(FindAll<HittableObject>(), [type](const HittableObject* node) {
+        return node->objectType == type && !node->IsBroken() && node->PlayerMeetsLevel() &&
+               node->OwnerKind() != CollectorKind::Helper;
+    });
     if (!nearest) return;
     const auto isMine = [nearest] { return Installer().GetPlayer()->CurrentTarget() == nearest; };
     walker.WalkTo(nearest->GetNode().Position(), [&] { return isMine() || nearest->IsBroken(); });

@@ -1,5 +1,7 @@
 #include "game/monetisation/catalogue/ShopController.h"
 
+#include <fmt/chrono.h>
+
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
@@ -11,8 +13,7 @@ namespace {
 
 /// "01:02:03", or "2.01:02:03" from a day on.
 std::string TimeSpan(std::int64_t seconds) {
-    const std::string clock =
-        fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+    const std::string clock = fmt::format("{:%T}", std::chrono::seconds(seconds));
     return seconds < 86400 ? clock : fmt::format("{}.{}", seconds / 86400, clock);
 }
 

@@ -1,5 +1,6 @@
 #include "game/progression/missions/DailyMissionsPanel.h"
 
+#include <fmt/chrono.h>
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -55,7 +56,7 @@ void DailyMissionsPanel::OnUpdate() {
     }
     if (!service || !resetTimerText) return;
     const std::int64_t left = std::max(service->NextResetUnix(), _time.NowUnix()) - _time.NowUnix();
-    resetTimerText->text = fmt::format("{:02}:{:02}:{:02}", left / 3600 % 24, left / 60 % 60, left % 60);
+    resetTimerText->text = fmt::format("{:%T}", std::chrono::seconds(left));
 }
 
 void DailyMissionsPanel::BuildList() {
