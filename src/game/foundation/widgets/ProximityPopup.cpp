@@ -14,6 +14,11 @@ void ProximityPopup::SpringOpen(Node& panel, float stepSeconds) {
         .Append(tween::Scale(panel, 1, stepSeconds));
 }
 
+Tween ProximityPopup::Shut(Node& panel, float seconds) {
+    tween::Kill(panel);
+    return tween::Scale(panel, 0, seconds).SetEase(Ease::InQuad);
+}
+
 void ProximityPopup::SnapShut() {
     if (popup) tween::Kill(popup->SetLocalScale(0));
     if (popupBack) tween::Kill(popupBack->SetLocalScale(1));
@@ -28,8 +33,7 @@ void ProximityPopup::Show() {
 
 void ProximityPopup::Hide() {
     if (!popup) return;
-    tween::Kill(*popup);
-    tween::Scale(*popup, 0, animateDuration).SetEase(Ease::InQuad);
+    Shut(*popup, animateDuration);
     if (!popupBack) return;
     tween::Kill(*popupBack);
     tween::Scale(*popupBack, 1, animateDuration);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace fairgrove {
 
@@ -19,6 +20,8 @@ public:
 
     /// The overshooting scale with which every pop-up in the world opens.
     static void SpringOpen(Node& panel, float stepSeconds);
+    /// The shrink to nothing with which they close.
+    static Tween Shut(Node& panel, float seconds);
 
 protected:
     void OnEnable() override;

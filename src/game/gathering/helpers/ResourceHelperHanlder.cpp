@@ -44,10 +44,7 @@ void ResourceHelperHanlder::OnTriggerEnter(Collider& other) {
 }
 
 void ResourceHelperHanlder::Close() {
-    tween::Kill(*canvasObj);
-    tween::Scale(*canvasObj, 0, m_AnimateDuration).SetEase(Ease::InQuad).OnComplete(this, [this] {
-        HideContents();
-    });
+    ProximityPopup::Shut(*canvasObj, m_AnimateDuration).OnComplete(this, [this] { HideContents(); });
 }
 
 void ResourceHelperHanlder::HideContents() {
