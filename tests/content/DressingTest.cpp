@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/camera/Camera.h"
+#include "engine/core/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/camera/CameraManager.h"
 #include "support/TestPark.h"
@@ -29,6 +31,29 @@ TEST(Dressing, TheGuideSpeaksWithinTheScreenWhenHeIsNearOrPointedOut) {
     CameraManager::instance->Preview(&guide);
     park.Run(1s);
     EXPECT_TRUE(panel.IsActive());
+}
+
+TEST(Dressing, TheGuideSpeaksWholeAtTheScreensEdgeWithTheTailUnderTheBubble) {
+    TestPark park;
+    Node& guide = park.Find("Guide");
+    Node& panel = *guide.Find("Bubble");
+    const float width = Screen::Get().size.x;
+    for (const Vec3 away : {Vec3(-6, 0, 0), Vec3(6, 0, 0), Vec3(-5.5f, 0, -2.5f), Vec3(5.5f, 0, 2)}) {
+        SCOPED_TRACE(fmt::format("{} m east of the player", -away.x));
+        park.StandAt(guide.Position() + away, 3s);
+        ASSERT_TRUE(panel.IsActive());
+        const float feet = Camera::Main()->WorldToScreen(guide.Position()).x;
+        ASSERT_GT(feet, 0);
+        ASSERT_LT(feet, width);
+        const Rect bubble = panel.Children()[1]->Get<RectTransform>()->ScreenRect();
+        EXPECT_GE(bubble.min.x, 0);
+        EXPECT_LE(bubble.max.x, width);
+        for (const int tail : {0, 2}) {
+            const Rect diamond = panel.Children()[tail]->Get<RectTransform>()->ScreenRect();
+            EXPECT_GT(diamond.min.x, bubble.min.x);
+            EXPECT_LT(diamond.max.x, bubble.max.x);
+        }
+    }
 }
 
 }  // namespace

@@ -22,13 +22,18 @@ Text& AddBubble(Node& figure) {
     reveal.panel = &panel;
     reveal.radius = 6.5f;
     const auto tail = [&panel](float size, Color color) {
-        Patch(panel, At(kCenter, {0, 34}, Vec2(size)), color, 4).GetNode().SetLocalRotation(Euler(0, 0, 45));
+        return &Patch(panel, At(kCenter, {0, 34}, Vec2(size)), color, 4)
+                    .GetNode()
+                    .SetLocalRotation(Euler(0, 0, 45));
     };
-    tail(42, palette::ink);
+    Node* outline = tail(42, palette::ink);
     Node& bubble =
         Card(panel, {kCenter, kCenter, kBottom, {0, 28}, {370, 150}}, palette::white, 36).GetNode();
-    bubble.Add<KeepOnScreen>(125.0f);
-    tail(30, palette::white);
+    // The whole bubble stays in view while the guide does; its tail keeps under the straight part of its
+    // edge.
+    auto& keep = bubble.Add<KeepOnScreen>(200.0f);
+    keep.followers = {outline, tail(30, palette::white)};
+    keep.slack = 115;
     return Label(bubble, Fill({18, 18, 10, 12}), "", Wrapped(Plain(33)));
 }
 

@@ -20,7 +20,10 @@ void KeepOnScreen::OnLateUpdate() {
     const float half = rect.PreferredSize().x / 2 + kMargin;
     const float overLeft = std::max(0.0f, half - middle / pixelsPerUnit);
     const float overRight = std::max(0.0f, half - (Screen::Get().size.x - middle) / pixelsPerUnit);
-    rect.anchoredPosition.x = glm::clamp(overLeft - overRight, -reach, reach);
+    const float slide = glm::clamp(overLeft - overRight, -reach, reach);
+    rect.anchoredPosition.x = slide;
+    for (Node* follower : followers)
+        follower->Get<RectTransform>()->anchoredPosition.x = slide - glm::clamp(slide, -slack, slack);
 }
 
 }  // namespace fairgrove

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace fairgrove {
@@ -10,6 +12,11 @@ class KeepOnScreen : public Component {
 public:
     /// `reach` is the furthest it slides, in the panel's units.
     explicit KeepOnScreen(float reach) : reach(reach) {}
+
+    /// Other rectangles of the panel, such as a speech bubble's tail, which stay where they are while the
+    /// rectangle slides up to `slack` and are taken along by whatever it slides beyond that.
+    std::vector<Node*> followers;
+    float slack = 0;
 
 private:
     void OnLateUpdate() override;
