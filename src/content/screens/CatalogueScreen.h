@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/monetisation/catalogue/ShopController.h"
+#include "game/monetisation/standalone/catalogue/ShopController.h"
 
 namespace fairgrove {
 

@@ -1,8 +1,8 @@
 #include "PlazaPark.h"
 #include "content/screens/CatalogueScreen.h"
 #include "content/screens/Kit.h"
-#include "game/monetisation/catalogue/JsonTextAssetCatalogProvider.h"
-#include "game/monetisation/catalogue/ShopItemCard.h"
+#include "game/monetisation/standalone/catalogue/JsonTextAssetCatalogProvider.h"
+#include "game/monetisation/standalone/catalogue/ShopItemCard.h"
 
 namespace fairgrove {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/scene/Component.h"
-#include "game/monetisation/catalogue/RewardApplier.h"
+#include "game/monetisation/standalone/catalogue/RewardApplier.h"
 
 namespace fairgrove {
 

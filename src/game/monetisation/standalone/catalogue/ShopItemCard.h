@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/monetisation/catalogue/ShopCatalog.h"
+#include "game/monetisation/standalone/catalogue/ShopCatalog.h"
 
 namespace fairgrove {
 

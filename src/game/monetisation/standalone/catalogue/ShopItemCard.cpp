@@ -1,4 +1,4 @@
-#include "game/monetisation/catalogue/ShopItemCard.h"
+#include "game/monetisation/standalone/catalogue/ShopItemCard.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/monetisation/catalogue/ShopCatalog.h"
+#include "game/monetisation/standalone/catalogue/ShopCatalog.h"
 
 #include "engine/core/WallClock.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Log.h"
-#include "game/monetisation/catalogue/MockAdsService.h"
-#include "game/monetisation/catalogue/MockIAPService.h"
-#include "game/monetisation/catalogue/ShopController.h"
+#include "game/monetisation/standalone/catalogue/MockAdsService.h"
+#include "game/monetisation/standalone/catalogue/MockIAPService.h"
+#include "game/monetisation/standalone/catalogue/ShopController.h"
 
 namespace fairgrove {
 

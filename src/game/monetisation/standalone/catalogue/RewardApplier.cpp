@@ -1,4 +1,4 @@
-#include "game/monetisation/catalogue/RewardApplier.h"
+#include "game/monetisation/standalone/catalogue/RewardApplier.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"

@@ -1,4 +1,4 @@
-#include "game/monetisation/catalogue/JsonTextAssetCatalogProvider.h"
+#include "game/monetisation/standalone/catalogue/JsonTextAssetCatalogProvider.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/monetisation/catalogue/ShopServices.h"
+#include "game/monetisation/standalone/catalogue/ShopServices.h"
 
 namespace fairgrove {
 

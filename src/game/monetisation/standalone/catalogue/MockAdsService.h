@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/monetisation/catalogue/ShopServices.h"
+#include "game/monetisation/standalone/catalogue/ShopServices.h"
 
 namespace fairgrove {
 

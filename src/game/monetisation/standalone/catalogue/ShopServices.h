@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "game/monetisation/catalogue/ShopCatalog.h"
+#include "game/monetisation/standalone/catalogue/ShopCatalog.h"
 
 namespace fairgrove {
 

@@ -1,12 +1,12 @@
-#include "game/monetisation/catalogue/ShopController.h"
+#include "game/monetisation/standalone/catalogue/ShopController.h"
 
 #include <fmt/chrono.h>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
-#include "game/monetisation/catalogue/ShopItemCard.h"
-#include "game/monetisation/catalogue/ShopPrefs.h"
+#include "game/monetisation/standalone/catalogue/ShopItemCard.h"
+#include "game/monetisation/standalone/catalogue/ShopPrefs.h"
 
 namespace fairgrove {
 namespace {

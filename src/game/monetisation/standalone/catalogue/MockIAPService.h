@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/monetisation/catalogue/ShopPrefs.h"
-#include "game/monetisation/catalogue/ShopServices.h"
+#include "game/monetisation/standalone/catalogue/ShopPrefs.h"
+#include "game/monetisation/standalone/catalogue/ShopServices.h"
 
 namespace fairgrove {
 
