@@ -5,17 +5,10 @@
 #include "services/local/LocalAnalytics.h"
 #include "services/local/LocalAttribution.h"
 #include "services/local/LocalHaptics.h"
+#include "services/local/LocalLinks.h"
 #include "services/local/LocalStore.h"
 
 namespace fairgrove {
-namespace {
-
-/// Without a host there is no browser, so the address is only noted.
-class LocalLinks : public ILinks {
-    void Open(const std::string& url) override { ReportFile::Write("link", ToJson(url)); }
-};
-
-}  // namespace
 
 Services& Services::Get() { return AppLocal<Services>(); }
 
