@@ -1,8 +1,5 @@
 #include "autoplay/Pilot.h"
 
-#include <algorithm>
-#include <ranges>
-
 #include "engine/ui/Slider.h"
 #include "game/attractions/AttractionTasks.h"
 #include "game/attractions/funding/FundingFillZone.h"
@@ -47,10 +44,12 @@ float DistanceTo(const Component& thing) {
 /// The nearest of the `candidates` that `keep` accepts, or null.
 template <class Candidates, class Keep>
 auto Nearest(const Candidates& candidates, Keep keep) {
-    auto kept = candidates | std::views::filter(keep);
-    const auto found =
-        std::ranges::min_element(kept, {}, [](const auto* thing) { return DistanceTo(*thing); });
-    return found == kept.end() ? nullptr : *found;
+    typename Candidates::value_type nearest = nullptr;
+    for (const auto candidate : candidates) {
+        if (keep(candidate) && (!nearest || DistanceTo(*candidate) < DistanceTo(*nearest)))
+            nearest = candidate;
+    }
+    return nearest;
 }
 
 Machine& MakerOf(ResourceType product) {
