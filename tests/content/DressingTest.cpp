@@ -2,8 +2,10 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/camera/CameraManager.h"
+#include "game/progression/tasks/NPCTaskSystem.h"
 #include "support/TestPark.h"
 
 namespace fairgrove {
@@ -52,6 +54,28 @@ TEST(Dressing, TheGuideSpeaksWholeAtTheScreensEdgeWithTheTailUnderTheBubble) {
             const Rect diamond = panel.Children()[tail]->Get<RectTransform>()->ScreenRect();
             EXPECT_GT(diamond.min.x, bubble.min.x);
             EXPECT_LT(diamond.max.x, bubble.max.x);
+        }
+    }
+}
+
+TEST(Dressing, TheGuideNeverStandsOnAPlaceToStand) {
+    TestPark park({.level = 12, .allBuilt = true, .counter = true, .task = "none"});
+    const Node* root = &park.Find("Guide");
+    while (root->Parent()) root = root->Parent();
+    std::vector<const Node*> zones;
+    for (const Collider* trigger : root->GetAllInChildren<Collider>()) {
+        const Node& node = trigger->GetNode();
+        if (std::ranges::any_of(node.Children(), [](const Node* child) { return child->name == "Mark"; }))
+            zones.push_back(&node);
+    }
+    ASSERT_GT(zones.size(), 20u);
+    for (const auto& [task, point, speech] : Installer().npcSystem->tasks) {
+        // Until a plot is cleared and built, none of its zones is there.
+        if (task.starts_with("demolish_") || task.starts_with("build_")) continue;
+        for (const Node* zone : zones) {
+            const Vec3 apart = Flat(point->Position() - zone->Position());
+            EXPECT_TRUE(std::abs(apart.x) > 1.5f || std::abs(apart.z) > 1.5f)
+                << "For " << task << " the guide stands on " << zone->name;
         }
     }
 }

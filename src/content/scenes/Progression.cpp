@@ -48,8 +48,9 @@ void AddTaskPoints(Park& park, TaskUIController& card, NPCTaskSystem& guide) {
         card.SetTaskPoint(id, &points.AddChild(std::string(id), placeOf(id)), pan);
         AddSpeech(guide, points, id, GuideSpot(placeOf(id), guideAt), speech);
     }
+    // Clear of the riders' zone and the cash pile, which come up where he stood for the build.
     AddSpeech(guide, points, NPCTaskSystem::kAfterBoatRideBuild,
-              GuideSpot(placeOf(TaskIds::BuildBoatRide), TaskScript().guideAt),
+              GuideSpot(placeOf(TaskIds::BuildBoatRide), Vec2(5.3f, -1.25f)),
               "What a beauty! Now we need some guests.");
     Node& arrivals =
         points.AddChild("Arrivals", glm::mix(layout::kTicketCounter, layout::kVisitorSpawn, 0.5f));
