@@ -5,11 +5,14 @@
 namespace fairgrove {
 
 Zone AddZone(Node& parent, std::string name, Vec3 position, std::string icon, Color color, Vec2 size) {
-    // The trigger lies inside the mark, so that brushing its edge does not count as standing in it.
+    // The trigger lies inside the mark, so that brushing its edge does not count as standing in it. The
+    // camera looks from the south, though, so a player whose feet are just short of the mark's south edge is
+    // drawn over it: there the trigger reaches the edge.
     constexpr float kInset = 0.5f, kHeight = 2;
     Node& node = parent.AddChild(std::move(name), position);
     auto& trigger = node.Add<Collider>(
-        BoxShape{{size.x - kInset, kHeight, size.y - kInset}, {0, kHeight / 2, 0}}, Collider::Kind::Trigger);
+        BoxShape{{size.x - kInset, kHeight, size.y - kInset}, {0, kHeight / 2, -kInset / 2}},
+        Collider::Kind::Trigger);
 
     Node& mark = kit::GroundCanvas(node, "Mark", size);
     kit::Picture(mark, kit::Fill(), Rounded{34, color.WithAlpha(0.85f), 13, palette::white});
