@@ -89,12 +89,13 @@ void Run() {
                processorTime.Percentile(50), processorTime.Percentile(99));
 
     Snapshot snapshot;
-    Timings renders;
+    // The renderer's own threads count too, so this shows whether a slow render was slow or was kept waiting.
+    Timings renders, renderProcessorTime(CLOCK_PROCESS_CPUTIME_ID);
     RenderStats busiest;
     Tour(park, [&](Vec3 point) {
         for (int frame = 0; frame < kDrawnFramesAView; ++frame) {
             park.Step();
-            renders.Measure([&] { snapshot.Take(); });
+            renders.Measure([&] { renderProcessorTime.Measure([&] { snapshot.Take(); }); });
         }
         const auto [drawCalls, triangles] = snapshot.Stats();
         busiest = {std::max(busiest.drawCalls, drawCalls), std::max(busiest.triangles, triangles)};
@@ -102,6 +103,8 @@ void Run() {
                    triangles);
     });
 
+    fmt::print("Processor time of a drawn frame, the GL driver's threads included: median {:.1f} ms\n",
+               renderProcessorTime.Percentile(50));
     fmt::print(R"({{"visitors":{},"frame_ms_median":{:.3f},"frame_ms_p99":{:.3f},"draw_calls":{},)"
                R"("triangles":{},"render_ms_median":{:.1f},"rss_mb":{:.1f}}})"
                "\n",
