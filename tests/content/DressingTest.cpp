@@ -3,6 +3,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/camera/CameraManager.h"
 #include "game/progression/tasks/NPCTaskSystem.h"
@@ -76,6 +78,19 @@ TEST(Dressing, TheGuideNeverStandsOnAPlaceToStand) {
             const Vec3 apart = Flat(point->Position() - zone->Position());
             EXPECT_TRUE(std::abs(apart.x) > 1.5f || std::abs(apart.z) > 1.5f)
                 << "For " << task << " the guide stands on " << zone->name;
+        }
+    }
+}
+
+TEST(Dressing, TheGuideStandsInTheOpen) {
+    TestPark park({.level = 12, .allBuilt = true, .counter = true, .task = "none"});
+    for (const auto& [task, point, speech] : Installer().npcSystem->tasks) {
+        const Bounds feet{point->Position() + Vec3(0, 0.9f, 0), {0.3f, 0.8f, 0.3f}};
+        for (const Collider* solid :
+             Physics::OverlapBox(feet, Quat(1, 0, 0, 0), kAllLayers, Triggers::Ignore)) {
+            if (solid->GetNode().Get<Rigidbody>()) continue;  // Characters come and go.
+            ADD_FAILURE() << "For " << task << " the guide stands in " << solid->GetNode().name << " of "
+                          << (solid->GetNode().Parent() ? solid->GetNode().Parent()->name : "");
         }
     }
 }

@@ -9,6 +9,8 @@ using namespace TaskIds;
 
 /// Where the near side is taken, as by the cash pile next to an upgrade zone.
 constexpr Vec2 kFarSide{-3.1f, -1.7f};
+/// South of the avenue's lamp that stands where the electronics lab's guide would.
+constexpr Vec2 kBelowTheLamp{3.3f, -3};
 
 constexpr TaskScript kScripts[] = {
     {DemolishBoatRideArea, "hammer", "Welcome! Stand still by the wreck to smash it.", {4.4f, -1.7f}},
@@ -26,8 +28,8 @@ constexpr TaskScript kScripts[] = {
     {DemolishBalloonStand, "hammer", "This old stand has gone flat. Knock it down!"},
     {BuildBalloonStand, "balloon", "Nobody can say no to a balloon."},
     {UpgradeBalloonStand, "balloon", "Fancier balloons fetch a better price.", kFarSide},
-    {UnlockElectronicsConvertor, "convert", "Big rides need electronics. Make them here!"},
-    {Convert1Electronics, "electronics", "Feed in metal, then collect at the table."},
+    {UnlockElectronicsConvertor, "convert", "Big rides need electronics. Make them here!", kBelowTheLamp},
+    {Convert1Electronics, "electronics", "Feed in metal, then collect at the table.", kBelowTheLamp},
     {DemolishFerrisWheel, "hammer", "The old wheel has had its last turn."},
     {BuildFerrisWheel, "ferris", "Think of the view from the top!"},
     {UpgradeFerrisWheel, "ferris", "There is room for more gondolas.", kFarSide},
