@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/camera/CameraManager.h"
 #include "game/progression/tasks/NPCTaskSystem.h"
 #include "support/TestPark.h"
@@ -92,6 +93,17 @@ TEST(Dressing, TheGuideStandsInTheOpen) {
             ADD_FAILURE() << "For " << task << " the guide stands in " << solid->GetNode().name << " of "
                           << (solid->GetNode().Parent() ? solid->GetNode().Parent()->name : "");
         }
+    }
+}
+
+TEST(Dressing, EveryLineOfTheGuideFitsHisBubble) {
+    TestPark park;
+    NPCTaskSystem& guide = *Installer().npcSystem;
+    Text& label = *guide.dialogueUI;
+    for (const auto& [task, point, speech] : guide.tasks) {
+        label.text = speech;
+        RectOf(label).RebuildLayout();
+        EXPECT_LE(label.PreferredSize().y, RectOf(label).Size().y) << task << ": " << speech;
     }
 }
 
