@@ -52,7 +52,7 @@ Node* FindActive(const Node& parent, std::string_view name) {
 
 }  // namespace
 
-TestPark::TestPark(const Setup& setup) {
+TestPark::TestPark(const Setup& setup) : screen(setup.screen) {
     Open();
     Log::SetEnabled(false);
     for (const auto& entry : Stores().BuildEntries()) entry.load();
@@ -62,7 +62,10 @@ TestPark::TestPark(const Setup& setup) {
     Restart();
 }
 
-void TestPark::Open() { app.emplace(AppOptions{.dataFolder = folder.path, .simulatedNow = wallClock}); }
+void TestPark::Open() {
+    app.emplace(AppOptions{.dataFolder = folder.path, .simulatedNow = wallClock});
+    Screen::Get().Resize(screen);
+}
 
 void TestPark::Restart(Duration away) {
     wallClock = (app ? WallClock::Now() : wallClock) + away.count();

@@ -32,6 +32,7 @@ public:
         /// The current task; all before it are done. An id that no task has finishes the chain.
         std::string_view task;
         std::function<void(ScriptableManager&)> edit;  ///< Anything else. Prefs can be written here too.
+        Vec2 screen{540, 960};                         ///< The display, in pixels.
     };
 
     TestPark() : TestPark(Setup()) {}
@@ -71,6 +72,7 @@ private:
     void Open();
     void Boot();
 
+    Vec2 screen;
     double wallClock = 1'780'000'000;  ///< A Thursday evening in May.
 };
 
