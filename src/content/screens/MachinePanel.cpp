@@ -3,6 +3,7 @@
 #include "content/screens/Icons.h"
 #include "content/screens/Kit.h"
 #include "engine/ui/Slider.h"
+#include "game/foundation/widgets/KeepOnScreen.h"
 #include "game/gathering/converters/UIConverterController.h"
 
 namespace fairgrove {
@@ -78,9 +79,12 @@ UIConverterController& AddMachinePanel(Node& parent, Vec3 inputZone, ResourceTyp
     auto& panel = root.Add<UIConverterController>();
     panel.canvasGroup = &root.Add<CanvasGroup>();
     panel.canvasGroup->alpha = 0;
-    AddOffer(root, panel, input, output);
-    AddCountdown(root, panel, output);
-    AddFinishButtons(root, panel);
+    // It slides clear of the HUD's side columns, which would otherwise cover its edge on a narrow screen.
+    Node& body = Group(root, "Body", Sized(kPanelSize.x, kPanelSize.y));
+    body.Add<KeepOnScreen>(kPanelSize.x / 2);
+    AddOffer(body, panel, input, output);
+    AddCountdown(body, panel, output);
+    AddFinishButtons(body, panel);
     return panel;
 }
 

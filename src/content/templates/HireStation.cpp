@@ -10,6 +10,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/foundation/utilities/Tags.h"
+#include "game/foundation/widgets/KeepOnScreen.h"
 #include "game/gathering/helpers/HelperAgent.h"
 #include "game/gathering/helpers/HelperTimerUI.h"
 #include "game/gathering/helpers/ResourceHelperHanlder.h"
@@ -64,9 +65,11 @@ void AddPaidChoices(Node& row, ResourceHelperHanlder& station) {
 }
 
 void AddPopup(ResourceHelperHanlder& station) {
-    Node& panel = WorldPanel(station.GetNode(), "Panel", {-0.55f, 3.2f, 2.6f}, {685, 290});
+    constexpr Vec2 kPopupSize{685, 290};
+    Node& panel = WorldPanel(station.GetNode(), "Panel", {-0.55f, 3.2f, 2.6f}, kPopupSize);
     panel.Get<Canvas>()->sortOrder = 1;
-    station.canvasObj = &Group(panel, "Popup").SetLocalScale(0);
+    station.canvasObj = &Group(panel, "Popup", Sized(kPopupSize.x, kPopupSize.y)).SetLocalScale(0);
+    station.canvasObj->Add<KeepOnScreen>(kPopupSize.x / 2);
 
     Node& card = Card(*station.canvasObj, Fill()).GetNode();
     Label(card, At(kTop, {0, -28}, {630, 80}), "Hire 3 gatherers for 2 minutes", Plain(40));

@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/attractions/operators/HelperNPC.h"
 #include "game/foundation/utilities/Tags.h"
+#include "game/foundation/widgets/KeepOnScreen.h"
 #include "game/foundation/widgets/WorldSpaceButton.h"
 
 namespace fairgrove {
@@ -27,7 +28,8 @@ Button& AddHireButton(Node& group, std::string name, Place place, std::string ca
 void AddPricePanel(HelperNPC& npc) {
     npc.uiCanvas = &WorldPanel(npc.GetNode(), "PricePanel", {0, 4.2f, -1}, {580, 260});
     npc.uiCanvas->Get<Canvas>()->sortOrder = 2;
-    Node& card = Card(*npc.uiCanvas, Fill()).GetNode();
+    Node& card = Card(*npc.uiCanvas, Sized(580, 260)).GetNode();
+    card.Add<KeepOnScreen>(290.0f);
     Label(card, At(kTop, {0, -22}, {520, 70}), "Hire an operator", Plain(46));
 
     npc.adCashHolder = &Row(card, "Paid", At(kBottom, {0, 24}, {540, 130}), 14);

@@ -6,6 +6,7 @@
 #include "content/templates/WorldButton.h"
 #include "content/templates/Zone.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "game/foundation/widgets/KeepOnScreen.h"
 #include "game/foundation/widgets/ShownNearPlayer.h"
 #include "game/monetisation/boosters/DoubleIncomeController.h"
 #include "game/monetisation/boosters/SpeedBoostController.h"
@@ -42,7 +43,9 @@ Popup& AddStand(Node& parent, std::string name, Vec3 position, std::string icon,
     reveal.center = kForward * -7.0f;
     reveal.radius = 9;
     popup.popupBack = &Label(signPanel, Fill(), std::move(sign), Outlined(38)).GetNode();
-    popup.popup = &Group(panel, "Popup");
+    Node& face = Group(panel, "Popup", Sized(kPopupSize.x, kPopupSize.y));
+    face.Add<KeepOnScreen>(kPopupSize.x / 2);
+    popup.popup = &face;
     return popup;
 }
 
