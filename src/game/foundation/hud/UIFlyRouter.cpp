@@ -16,6 +16,27 @@ void UIFlyRouter::StartAnimate(const CostList& data, Node* from) {
     Fly(data, player ? &player->GetNode() : from, true);
 }
 
+namespace {
+
+Node* FindShown(const Node& parent, std::string_view name) {
+    for (Node* child : parent.Children()) {
+        if (!child->IsActiveInHierarchy()) continue;
+        if (Node* found = child->name == name ? child : FindShown(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+/// A counter hidden with the HUD gives way to a shown one of the same name, in the window over the HUD.
+Node* Landing(Node& counter) {
+    if (counter.IsActiveInHierarchy()) return &counter;
+    const Node* top = &counter;
+    while (top->Parent()) top = top->Parent();
+    Node* shown = FindShown(*top, counter.name);
+    return shown ? shown : &counter;
+}
+
+}  // namespace
+
 void UIFlyRouter::StartBurstAnimation(const CostList& data, Node* from) { Fly(data, from, false); }
 
 void UIFlyRouter::Fly(const CostList& data, Node* from, bool stream) {
@@ -63,7 +84,7 @@ void UIFlyRouter::ConfigureCommon(ParticleImage& image, Node* from, const Resour
     image.Stop();
     image.Clear();
     image.emitterSource = from;
-    image.attractorTarget = binding.uiAnchor;
+    image.attractorTarget = Landing(*binding.uiAnchor);
     if (binding.iconImage) image.sprite = binding.iconImage;
     image.color = Color::Parse(binding.hexColor.starts_with('#') ? binding.hexColor : "#" + binding.hexColor)
                       .value_or(binding.fallbackColor);

@@ -58,5 +58,35 @@ TEST_F(UIFlyRouterTest, GrowsInsteadWhenStealingIsOff) {
     EXPECT_THAT(Burst({{Coin, 4}, {Wood, 4}, {Coin, 4}}, &node), ElementsAre(4, 4, 4));
 }
 
+TEST(UIFlyRouterLanding, IconsLandOnTheShownCounterOfTheirKindWhereverItIs) {
+    App app;
+    Node& hud = app.Scene().AddChild("Hud");
+    Node& hudCoins = hud.AddChild("coinCounter");
+    Node& shop = app.Scene().AddChild("Shop");
+    Node& shopCoins = shop.AddChild("Balances").AddChild("coinCounter");
+    shop.AddChild("gemCounter");
+    Node& node = app.Scene().Instantiate(SmallRouter);
+    UIFlyRouter& router = *node.Get<UIFlyRouter>();
+    router.bindings = {{.type = Coin, .uiAnchor = &hudCoins}};
+
+    struct Case {
+        bool hudShown, shopShown;
+        const Node* lands;
+    };
+    for (const auto& [hudShown, shopShown, lands] :
+         {Case{true, true, &hudCoins}, {false, true, &shopCoins}, {false, false, &hudCoins}}) {
+        hud.SetActive(hudShown);
+        shop.SetActive(shopShown);
+        router.StartBurstAnimation({{Coin, 2}}, &node);
+        app.Step(Time::kFixedDelta);
+        std::vector<const Node*> targets;
+        for (const auto* emitter : FindAll<ParticleImage>()) {
+            if (emitter->ParticleCount() > 0) targets.push_back(emitter->attractorTarget);
+        }
+        EXPECT_THAT(targets, ElementsAre(lands)) << hudShown << shopShown;
+        for (int i = 0; i < 20; ++i) app.Step(0.1);
+    }
+}
+
 }  // namespace
 }  // namespace fairgrove
