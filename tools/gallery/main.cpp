@@ -218,12 +218,8 @@ std::vector<Shot> Shots() {
         {"no-advert", Built(),
          [](TestPark& park) {
              Quiet(park);
-             park.Ads().fills = false;
-             AdConfiguration::instance->ShowRewarded(&Installer(), [] {});
-             park.Step();
-             park.SkipAd();
-             AdConfiguration::instance->ShowRewarded(&Installer(), [] {});
-             park.Run(0.6s);
+             UIManager::Instance->ShowNoAd();
+             park.Run(0.8s);
          }},
         {"break-notice", Built(),
          [](TestPark& park) {

@@ -103,7 +103,7 @@ Clip Opening() {
         .Turn("Box", {{0}, {0.1f, {0, 0, 8}}, {0.2f, {0, 0, -8}}, {0.3f, {0, 0, 8}}, {0.4f}})
         .Scale("Box",
                {{0.3f, Vec3(1)}, {kOpenAt, {1.15f, 0.8f, 1}}, {0.62f, {0.92f, 1.15f, 1}}, {0.8f, Vec3(1)}})
-        .Turn("Lid", {{kOpenAt}, {0.7f, {0, 0, 150}}, {0.9f, {0, 0, 132}}})
+        .Turn("Lid", {{kOpenAt}, {0.66f, {0, 0, 34}}, {0.86f, {0, 0, 20}}, {1.0f, {0, 0, 24}}})
         .Scale("Glow", burst(0.3f))
         .Scale("Confetti", burst(0.25f))
         .Emit(kOpenAt, "Opened");
