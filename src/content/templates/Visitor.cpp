@@ -10,6 +10,7 @@
 #include "game/entrance/visitors/VIPVisitorItem.h"
 #include "game/entrance/visitors/VisitorAgent.h"
 #include "game/foundation/utilities/Tags.h"
+#include "game/foundation/widgets/KeepOnScreen.h"
 #include "game/foundation/widgets/WorldSpaceButton.h"
 
 namespace fairgrove {
@@ -83,9 +84,11 @@ void AddVipPrompt(Node& offer) {
     near.Add<Collider>(SphereShape{2.4f}, Collider::Kind::Trigger);
     Node& panel = Hidden(WorldPanel(near, "Speech", kOverHead, kBubble));
     near.Add<VIPVisitorItem>().canvas = &panel;
-    TextButton(panel, "VipSpeech", At(kCenter, {0, 268}, {400, 110}), "I pay 4x!", palette::purple, "coin")
-        .GetNode()
-        .Add<WorldSpaceButton>();
+    Node& speech = TextButton(panel, "VipSpeech", At(kCenter, {0, 268}, {400, 110}), "I pay 4x!",
+                              palette::purple, "coin")
+                       .GetNode();
+    speech.Add<WorldSpaceButton>();
+    speech.Add<KeepOnScreen>(200.0f);
 }
 
 }  // namespace
@@ -107,8 +110,10 @@ void VipVisitor(Node& root) {
 
     vip.AdButton = &Hidden(root.AddChild("Offer"));
     Node& panel = WorldPanel(*vip.AdButton, "Button", kOverHead, kBubble);
-    TextButton(panel, "VipAd", At(kCenter, {0, 146}, {300, 130}), "LET IN", palette::yellow, "ad")
-        .onClick.Add(&vip, [&vip] { vip.OnADButtonClick(); });
+    Button& letIn =
+        TextButton(panel, "VipAd", At(kCenter, {0, 146}, {300, 130}), "LET IN", palette::yellow, "ad");
+    letIn.onClick.Add(&vip, [&vip] { vip.OnADButtonClick(); });
+    letIn.GetNode().Add<KeepOnScreen>(200.0f);
     AddVipPrompt(*vip.AdButton);
 }
 
