@@ -119,6 +119,20 @@ TEST_F(RendererTest, ShapesAreRoundedOutlinedFilledAndClipped) {
     EXPECT_EQ(snapshot.Stats().drawCalls, 1);
 }
 
+TEST_F(RendererTest, AScreenWithNoWorldShowsItsInterfaceBlendedOverTheBackground) {
+    camera.GetNode().SetActive(false);
+    Lighting::Get().background = kGreen;
+    Node& canvas = PixelCanvas();
+    kit::Patch(canvas, Square(0, 0), kRed, 0);
+    kit::Patch(canvas, Square(100, 0), kRed.WithAlpha(0.5f), 0);
+    Draw();
+
+    EXPECT_THAT(Pixel(50, 50), Shows(kRed));
+    EXPECT_THAT(Pixel(150, 50), Shows(Color{0.5f, 0.5f, 0}));
+    EXPECT_THAT(Pixel(250, 50), Shows(kGreen));
+    EXPECT_EQ(snapshot.Stats().drawCalls, 1);
+}
+
 TEST_F(RendererTest, AHoleShowsWhatIsBehindAScrim) {
     kit::Patch(PixelCanvas(), kit::Fill(), kRed, 0).hole = Image::Hole{{0.25f, 0.75f}, {0.2f, 0.1f}, 0.01f};
     Draw();

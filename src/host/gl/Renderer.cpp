@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/camera/Camera.h"
 #include "engine/core/Input.h"
 #include "engine/graphics/Lighting.h"
 
@@ -18,10 +19,19 @@ const RenderTarget& Renderer::Draw() {
     ui.Prepare(list.ui);
     stats = {};
 
-    world.Draw(list, *multisampled, Lighting::Get().background);
-    ui.Draw(list.ui.world, list.viewProjection);
-    world.DrawFaded(list);
-    multisampled->CopyTo(frame->framebuffer);
+    const Color background = Lighting::Get().background;
+    if (Camera::Main()) {
+        world.Draw(list, *multisampled, background);
+        ui.Draw(list.ui.world, list.viewProjection);
+        world.DrawFaded(list);
+        multisampled->CopyTo(frame->framebuffer);
+    } else {
+        // A screen with no world behind it, such as the boot screen, is spared the shadows and the smoothing,
+        // which a software renderer spends much of its frame on.
+        frame->Bind();
+        glClearColor(background.r, background.g, background.b, background.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
 
     // The interface smooths its own edges.
     glDisable(GL_DEPTH_TEST);

@@ -69,6 +69,8 @@ void UiPass::Draw(std::span<const UiQuad> quads, const Mat4& viewProjection) {
     program.Use();
     program.Set("viewProjection", viewProjection);
     glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, std::span(packed).size_bytes(), packed.data(), GL_STREAM_DRAW);
