@@ -9,6 +9,7 @@
 #include "content/templates/PlazaStands.h"
 #include "game/foundation/boot/GameInstaller.h"
 #include "game/foundation/hud/GamePlayUI.h"
+#include "game/foundation/widgets/ShownNearPlayer.h"
 #include "game/foundation/windows/UIManager.h"
 #include "game/monetisation/ads/AdConfiguration.h"
 #include "game/monetisation/ads/CommercialAd.h"
@@ -56,6 +57,12 @@ void AddPlaza(Park& park) {
     AddSpeedStand(plaza, {7.1f, 0, 7.1f}, park.player);
     AddOffer(plaza, {1.7f, 0, 1.5f}, {Wood, 100}, 300);
     AddOffer(plaza, {9.3f, 0, 1.5f}, {Metal, 80}, 300);
+    // The booster stands are near enough for the pop-up of each to cover part of the other's sign, which
+    // gives way meanwhile rather than show the ends of its words.
+    Node& income = *plaza.Find("IncomeStand");
+    Node& speed = *plaza.Find("SpeedStand");
+    for (auto [stand, other] : {std::pair(&income, &speed), {&speed, &income}})
+        stand->Find("Model")->Get<ShownNearPlayer>()->quietSpots.push_back(other->Position());
 }
 
 }  // namespace

@@ -82,6 +82,29 @@ TEST(BoosterStand, FollowsThePlayerExceptWhileItCountsDown) {
     EXPECT_FALSE(park.IsOpen("SpeedStand"));
 }
 
+TEST(BoosterStand, SignsGiveWayToTheNeighboursPopupAndOnlyToIt) {
+    PlazaPark park;
+    // Its own pop-up shrinks the sign's words away; a neighbour's hides the whole sign.
+    const auto signShown = [&park](std::string_view stand) {
+        const Node& words = *park.Find(stand).Get<WorldSpaceSpeedBoostView>()->popupBack;
+        return words.IsActiveInHierarchy() && words.LocalScale().x > 0.99f;
+    };
+    struct Case {
+        std::string_view at;
+        bool incomeSign, speedSign;
+    };
+    for (const auto& [at, incomeSign, speedSign] :
+         {Case{"SpeedStand", false, false}, {"", true, true}, {"IncomeStand", false, false}}) {
+        if (at.empty()) {
+            park.StandAt(park.Find("SpeedStand").Position() - 3.0f * kForward, 1s);
+        } else {
+            park.Visit(at);
+        }
+        EXPECT_EQ(signShown("IncomeStand"), incomeSign) << at;
+        EXPECT_EQ(signShown("SpeedStand"), speedSign) << at;
+    }
+}
+
 TEST(Boosters, AStoredEndThatIsPastOrNoNumberMeansNoBoost) {
     for (const char* end : {"soon", "", "-5", "1700000000", "99999999999999999999999"}) {
         SCOPED_TRACE(end);

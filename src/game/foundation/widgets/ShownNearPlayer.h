@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace fairgrove {
@@ -13,6 +15,10 @@ public:
     Vec3 center{0};        ///< From this component's node, along the world's axes.
     float radius = 7;      ///< Metres from `center`.
     float seconds = 0.2f;  ///< That growing or shrinking takes.
+    /// Where, along the world's axes, the subject opens a pop-up that would cover part of the panel. The
+    /// panel gives way while the subject is within `quietRadius` of one of them.
+    std::vector<Vec3> quietSpots;
+    float quietRadius = 1.5f;
 
 private:
     void OnCreate() override { fullScale = panel->LocalScale(); }
