@@ -18,9 +18,12 @@
 #include "game/attractions/Attraction.h"
 #include "game/attractions/plots/ItemSelectionUI.h"
 #include "game/attractions/plots/Plot.h"
+#include "game/attractions/rides/IRideMotion.h"
+#include "game/attractions/rides/RideController.h"
 #include "game/entrance/gates/ParkCapacity.h"
 #include "game/entrance/gates/TicketQueueManager.h"
 #include "game/entrance/visitors/VisitorAgent.h"
+#include "game/entrance/visitors/VisitorPool.h"
 #include "game/foundation/hud/GamePlayUI.h"
 #include "game/foundation/hud/RateStarsUI.h"
 #include "game/foundation/hud/UIFlyRouter.h"
@@ -114,6 +117,27 @@ auto Chooses(std::string plot, std::string zone) {
     };
 }
 
+/// Fills the ride with newcomers, sends it off and watches it.
+auto Spectates(std::string plot) {
+    return [=](TestPark& park) {
+        Quiet(park);
+        Attraction& ride = *park.Find(plot + "Plot").GetInChildren<Attraction>();
+        const auto& seats = dynamic_cast<RideController&>(ride).totalAvailableSeats;
+        for (int i = 0; i < seats; ++i) {
+            Installer().parkCapacity->RegisterEntry();
+            ride.AddToQueue(
+                *Installer().visitorPool->GetVisitor(PlotPart(park, plot, "QueueStart").Position()));
+        }
+        park.RunUntil([&ride] { return ride.Line().StandingCount() == ride.GetQueueCount(); });
+        park.StandIn(PlotPart(park, plot, "ServiceZone"));
+        park.RunUntil([&ride] { return dynamic_cast<RideController&>(ride).rideMotion->IsPlaying(); });
+        // The request for a rating comes about now, once a run.
+        park.Run(1s);
+        if (WindowsManager::Get->GetWindow<RateStarsUI>()->IsShown()) GamePlayUI::ReturnToPlay();
+        park.StandIn(PlotPart(park, plot, "SpectateZone"), 3.3s);
+    };
+}
+
 auto AtMachine(std::string id) {
     return [=](TestPark& park) {
         Quiet(park);
@@ -188,7 +212,7 @@ std::vector<Shot> Shots() {
              park.Find("BoatRidePlot").GetInChildren<Attraction>()->OfferUpgrade();
              park.Run(1s);
          }},
-        {"spectate", Built(), StandsIn("BoatRide", "SpectateZone", 3.3s)},
+        {"spectate", Built(), Spectates("FerrisWheel")},
         {"operator", Built(), StandsIn("BoatRide", "OperatorSpot", 2s)},
         {"machine-press", Works(), AtMachine("Metal_To_Electronics")},
         {"machine-furnace", Works(), AtMachine("Metal_To_NutsBolts")},
