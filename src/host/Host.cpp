@@ -78,11 +78,22 @@ void Host::RunFrame(double seconds) {
     audio.Update();
     renderer.Draw().CopyTo(0);
     window.Present();
-    if (!hasBeenPlayable && IsPlayable()) {
-        hasBeenPlayable = true;
-        Log::Info("Ready to play {:.2f} s after launch", SecondsSinceLaunch());
-        Log::Flush();
+    if (!hasBeenPlayable) NoteWhenPlayable();
+}
+
+void Host::NoteWhenPlayable() {
+    // The camera may show the first task just after the HUD comes, and holds the joystick meanwhile.
+    constexpr double kSteadySeconds = 1;
+    if (!IsPlayable()) {
+        playableSince.reset();
+        return;
     }
+    const double now = SecondsSinceLaunch();
+    if (!playableSince) playableSince = now;
+    if (now - *playableSince < kSteadySeconds) return;
+    hasBeenPlayable = true;
+    Log::Info("Ready to play {:.2f} s after launch", *playableSince);
+    Log::Flush();
 }
 
 void Host::Handle(const SDL_Event& event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/App.h"
 #include "host/AudioOutput.h"
 #include "host/GlWindow.h"
@@ -21,6 +23,8 @@ private:
     void HandleWindow(const SDL_WindowEvent& event);
     void SetPaused(bool value);
     void RunFrame(double seconds);
+    /// Logs, once, the first frame from which the player could go on moving for a while, to time the start.
+    void NoteWhenPlayable();
 
     GlWindow window{GlWindow::Kind::OnScreen};
     App app;
@@ -28,7 +32,8 @@ private:
     AudioOutput audio;
     bool paused = false;
     bool quitting = false;
-    bool hasBeenPlayable = false;  ///< The first such frame is logged, to time the start.
+    std::optional<double> playableSince;  ///< Seconds after launch.
+    bool hasBeenPlayable = false;
 };
 
 }  // namespace fairgrove

@@ -76,21 +76,26 @@ TEST_F(ProgramTest, AFirstRunSeedsItsSaveKeepsOthersOutAndEndsCleanlyWhenTold) {
 
 TEST_F(ProgramTest, LogsTheFirstPlayableFrameWithTheTimeSinceLaunchWhileItRuns) {
     Process game = Launch(OpenDisplay());
-    const auto log = home.path / "fairgrove/fairgrove.log";
+    const auto log = [this] {
+        std::ifstream file(home.path / "fairgrove/fairgrove.log");
+        return std::string(std::istreambuf_iterator<char>(file), {});
+    };
+    ASSERT_TRUE(
+        Eventually([&] { return log().find("Ready to play") != std::string::npos || !game.IsRunning(); }));
+    EXPECT_TRUE(game.IsRunning());
+    EXPECT_EQ(game.Terminate(), EXIT_SUCCESS) << game.Output();
+
+    const std::string text = log();
     std::smatch ready;
-    std::string text;
-    const std::regex line("Ready to play ([0-9.]+) s after launch");
-    ASSERT_TRUE(Eventually([&] {
-        std::ifstream file(log);
-        text.assign(std::istreambuf_iterator<char>(file), {});
-        return std::regex_search(text, ready, line) || !game.IsRunning();
-    })) << game.Output();
-    ASSERT_FALSE(ready.empty()) << text;
+    ASSERT_TRUE(std::regex_search(text, ready, std::regex("Ready to play ([0-9.]+) s after launch"))) << text;
     // The boot screen alone takes longer than this, and the HUD comes after it.
     EXPECT_GT(std::stod(ready[1]), 3.3);
-    // The boot screen's lines come first.
-    EXPECT_LT(text.find("Parsed JSON into Player Task Data"), text.find("Ready to play"));
-    EXPECT_TRUE(game.IsRunning());
+    // So do the boot screen's lines, and the camera's look at the first task, which holds the joystick.
+    const auto at = static_cast<std::size_t>(ready.position(0));
+    EXPECT_LT(text.find("Parsed JSON into Player Task Data"), at);
+    if (const auto preview = text.find("Camera manager Previewing"); preview != std::string::npos) {
+        EXPECT_LT(preview, at);
+    }
 }
 
 TEST_F(ProgramTest, SaysSoWhenThereIsNoDisplay) {
