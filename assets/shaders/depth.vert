@@ -1,6 +1,12 @@
 layout(location = 0) in vec3 position;
 layout(location = 3) in mat4 transform;
+layout(location = 7) in vec4 tint;
 
 uniform mat4 viewProjection;
 
-void main() { gl_Position = viewProjection * (transform * vec4(position, 1.0)); }
+flat out float opacity;
+
+void main() {
+    opacity = tint.a;
+    gl_Position = viewProjection * (transform * vec4(position, 1.0));
+}

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "content/screens/Kit.h"
@@ -62,6 +64,25 @@ TEST_F(RendererTest, EveryKindOfMeshIsLitAndThrowsAShadow) {
         EXPECT_THAT(SeenAt({3, 0, z}), Shows(kWhite)) << z;
         EXPECT_THAT(SeenAt({-1.8f, 0, z}), Shows(kWhite)) << z;
     }
+}
+
+TEST_F(RendererTest, AFadedThingThrowsAShadowAsFaintAsItIs) {
+    Put(Tile(40, 40), {0, 0, 0}).castsShadow = false;
+    const std::array fades{1.0f, 0.6f, 0.3f};
+    for (std::size_t i = 0; i < fades.size(); ++i) Put(Box(1, 2, 1), {0, 0, 3.0f * i - 3}).fade = fades[i];
+    Draw();
+
+    // Read the shade over a patch, as the eye does, so that the pattern it is made of averages out.
+    const auto shade = [&](float z) {
+        float light = 0;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dz = -2; dz <= 2; ++dz) light += SeenAt({1.8f + 0.05f * dx, 0, z + 0.05f * dz}).g;
+        return 1 - light / 25;
+    };
+    const float solid = shade(-3);
+    EXPECT_NEAR(solid, 0.38f, 0.1f);
+    for (std::size_t i = 1; i < fades.size(); ++i)
+        EXPECT_NEAR(shade(3.0f * i - 3) / solid, fades[i], 0.15f) << fades[i];
 }
 
 TEST_F(RendererTest, TintFlashAndFadeBelongToOneRenderer) {

@@ -21,9 +21,8 @@ void AddFade(Node& body, Vec2 size, float depth) {
     Node& behind = body.AddChild("Behind", {0, 1, (size.y + depth) / 2});
     behind.Add<Collider>(BoxShape{{size.x - 0.5f, 2, depth}}, Collider::Kind::Trigger);
     auto& fade = behind.Add<RideProximityFade>();
-    fade.fadedAlpha = 0.45f;
-    for (MeshRenderer* renderer : body.GetAllInChildren<MeshRenderer>())
-        fade.targetRenderers.push_back(renderer);
+    fade.fadedAlpha = 0.3f;
+    fade.root = &body;
 }
 
 /// Builds the body inside a solid box that covers the plot.

@@ -1,5 +1,7 @@
 #include "game/foundation/camera/RideProximityFade.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
@@ -7,17 +9,13 @@
 namespace fairgrove {
 
 void RideProximityFade::OnCreate() {
-    if (targetRenderers.empty()) {
-        for (MeshRenderer* renderer : GetNode().GetAllInChildren<MeshRenderer>()) {
-            targetRenderers.emplace_back(renderer);
-        }
-    }
     if (Collider* volume = GetNode().Get<Collider>()) volume->SetKind(Collider::Kind::Trigger);
 }
 
 void RideProximityFade::OnUpdate() {
     const float target = insideCount > 0 ? fadedAlpha : 1;
-    if (current != target) Show(MoveTowards(current, target, fadeSpeed * Time::Delta()));
+    // While faded, look again each frame: a rider may have sat down or got off.
+    if (current != target || current < 1) Show(MoveTowards(current, target, fadeSpeed * Time::Delta()));
 }
 
 void RideProximityFade::OnDisable() {
@@ -35,9 +33,18 @@ void RideProximityFade::OnTriggerExit(Collider& other) {
 
 void RideProximityFade::Show(float fade) {
     current = fade;
-    for (MeshRenderer* renderer : targetRenderers) {
-        if (renderer) renderer->fade = current < restoreThreshold ? current : 1;
+    std::vector<Ref<MeshRenderer>> now;
+    if (current < restoreThreshold) {
+        for (MeshRenderer* renderer : (root ? *root : GetNode()).GetAllInChildren<MeshRenderer>()) {
+            renderer->fade = current;
+            now.emplace_back(renderer);
+        }
     }
+    for (const Ref<MeshRenderer>& renderer : faded) {
+        if (renderer && std::ranges::find(now, renderer.Get(), &Ref<MeshRenderer>::Get) == now.end())
+            renderer->fade = 1;
+    }
+    faded = std::move(now);
 }
 
 }  // namespace fairgrove

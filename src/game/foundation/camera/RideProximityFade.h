@@ -13,8 +13,9 @@ class MeshRenderer;
 /// Makes a ride see-through while the player stands in the collider on this node, which it makes a trigger.
 class RideProximityFade : public Component {
 public:
-    std::vector<Ref<MeshRenderer>>
-        targetRenderers;  ///< When empty, all that are under this node at creation.
+    /// Whose meshes fade, with whatever is put on it later, such as riders in their seats. When null, this
+    /// node's.
+    Node* root = nullptr;
     std::string playerTag = tags::player;
     float fadedAlpha = 0.3f;
     float fadeSpeed = 8;              ///< Per second.
@@ -30,6 +31,7 @@ private:
 
     float current = 1;
     int insideCount = 0;
+    std::vector<Ref<MeshRenderer>> faded;  ///< Those last given a fade below 1.
 };
 
 }  // namespace fairgrove

@@ -146,5 +146,29 @@ TEST_F(CameraRig, ARideStaysFadedUntilTheLastOfThePlayerHasLeftIt) {
     EXPECT_EQ(hull.fade, 1);
 }
 
+TEST_F(CameraRig, RidersFadeWithTheirRideAndAreSolidOnceTheyGetOff) {
+    Node& body = ride.AddChild("Body");
+    MeshRenderer& hull = AddModel(body, "Hull", Model().Add(Ball(1), kWhite));
+    Node& behind = ride.AddChild("Behind");
+    behind.Add<Collider>(BoxShape{Vec3(4)});
+    behind.Add<RideProximityFade>().root = &body;
+    player.tag = tags::player;
+    player.SetPosition(ride.Position());
+    player.Add<Rigidbody>();
+    player.Add<Collider>(CapsuleShape{});
+    Node& rider = app.Scene().AddChild("Rider", {0, 0, 20});
+    MeshRenderer& look = AddModel(rider, "Look", Model().Add(Ball(0.3f), kWhite));
+
+    Play(0.5f);
+    ASSERT_EQ(hull.fade, 0.3f);
+    rider.SetParent(body, false);
+    Play(0.1f);
+    EXPECT_EQ(look.fade, 0.3f) << "sat down while the ride was faded";
+    rider.SetParent(app.Scene(), false);
+    Play(0.1f);
+    EXPECT_EQ(look.fade, 1) << "got off";
+    EXPECT_EQ(hull.fade, 0.3f);
+}
+
 }  // namespace
 }  // namespace fairgrove
