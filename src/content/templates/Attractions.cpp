@@ -13,6 +13,7 @@
 #include "game/attractions/stalls/StallDeliveryZone.h"
 #include "game/attractions/upgrades/RideUpgrade.h"
 #include "game/foundation/camera/CameraManager.h"
+#include "game/foundation/widgets/KeepOnScreen.h"
 #include "game/foundation/widgets/ShownNearPlayer.h"
 
 namespace fairgrove {
@@ -69,9 +70,11 @@ void AddBoarding(RideController& ride, const layout::Plot& plot) {
     ride.rideTicketCounter->point = &AddSpot(root, "Gate", plot.Local(1.6f, 0.1f), kForward);
     ride.point = &AddSpot(root, "RideExit", plot.RideExit(), TowardAvenue(plot));
 
-    Node& sign = kit::WorldPanel(root, "Riders", plot.Local(3.2f, -0.6f) + kUp * 2.6f, {160, 68});
+    constexpr Vec2 kSignSize{160, 68};
+    Node& sign = kit::WorldPanel(root, "Riders", plot.Local(3.2f, -0.6f) + kUp * 2.6f, kSignSize);
     zone.node.Add<ShownNearPlayer>().panel = &sign;
-    Node& card = kit::Card(sign, kit::Fill(), palette::cream, kit::kPill).GetNode();
+    Node& card = kit::Card(sign, kit::Sized(kSignSize.x, kSignSize.y), palette::cream, kit::kPill).GetNode();
+    card.Add<KeepOnScreen>(kSignSize.x);
     kit::Icon(card, kit::At(kit::kLeft, {12, 0}, {48, 48}), "visitor");
     ride.visitorsCount = &kit::Label(card, kit::Fill({58, 16, 0, 0}), "", kit::Plain(38));
 }
