@@ -107,7 +107,7 @@ Model Gateway(Color color, float carpetLength) {
     }
     bow.push_back({-kRadius, 0, 0});
     for (const float side : {-1.0f, 1.0f})
-        gateway.Add(Ropes(carpetLength - 1, color).At(side * 0.8f, 0, -0.9f));
+        gateway.Add(Ropes(RopeLength(carpetLength), color).At(side * kRopeSide, 0, kRopeStart));
     return gateway.Add(Tube(bow, 0.14f), color)
         .Add(Ticket(yellow).Scaled(1.15f).Turned(25, 0, 0).At(0, kSpring + kRadius + 0.25f, -0.2f))
         .Add(Tile(1.3f, carpetLength + 0.8f).At(0, 0.056f, 0.4f - carpetLength / 2), color.Lighter(0.35f));

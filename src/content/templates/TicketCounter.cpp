@@ -14,6 +14,7 @@
 #include "game/entrance/gates/TicketGate.h"
 #include "game/entrance/gates/TicketQueueManager.h"
 #include "game/entrance/gates/UpperBodyWaveOnStay.h"
+#include "game/foundation/utilities/Tags.h"
 
 namespace fairgrove {
 namespace {
@@ -43,9 +44,20 @@ void AddTurnstile(Node& gate) {
     arm.Add<RotateOnTrigger>();
 }
 
+/// The ropes stop the player, who would otherwise walk through them, and let the visitors by.
+void AddRopeWalls(Node& gate, float carpetLength) {
+    const float length = RopeLength(carpetLength);
+    for (const float side : {-1.0f, 1.0f}) {
+        Node& wall = gate.AddChild("Rope", {side * kRopeSide, 0, kRopeStart - length / 2});
+        wall.layer = layers::playerBarrier;
+        wall.Add<Collider>(BoxShape{{0.2f, 1.2f, length}, {0, 0.6f, 0}});
+    }
+}
+
 TicketGate& AddGate(Node& root, std::string name, float x, Color color) {
-    Node& node = AddModel(root, std::move(name), Gateway(color, kLinePoints * kLineSpacing + 0.5f), {x, 0, 0})
-                     .GetNode();
+    constexpr float kCarpetLength = kLinePoints * kLineSpacing + 0.5f;
+    Node& node = AddModel(root, std::move(name), Gateway(color, kCarpetLength), {x, 0, 0}).GetNode();
+    AddRopeWalls(node, kCarpetLength);
     AddTurnstile(node);
     auto& gate = node.Add<TicketGate>();
     gate.lockOverlay = &AddModel(node, "Lock", GateLock(), {0, 0, -0.2f}).GetNode();

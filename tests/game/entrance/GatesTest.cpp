@@ -1,6 +1,7 @@
 #include "EntrancePark.h"
 #include "content/scenes/ParkLayout.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "game/gathering/player/PlayerController.h"
 #include "game/progression/tasks/TaskManager.h"
@@ -143,6 +144,23 @@ TEST(Gates, TheTurnstileSwingsForWhoeverIsAdmittedAndNotBefore) {
     EXPECT_EQ(park.Capacity().current, 1);
     park.Run(3s);
     EXPECT_EQ(angle(), 0);
+}
+
+TEST(Gates, TheRopesOfALineStopThePlayerAndNotTheVisitorsInIt) {
+    EntrancePark park(Open::OneGate, {.plot = AreaStateType::RideConstructed});
+    const Node& gate = park.Find("GateA");
+    // Beside the middle of the line, west of it, walking east into the rope.
+    const Vec3 start = gate.Position() + Vec3(-2, 0, -3.5f);
+    park.StandAt(start);
+    Input::Get().keys = {1, 0};
+    park.Run(1.5s);
+    Input::Get().keys = Vec2(0);
+    const float reached = park.Player().GetNode().Position().x - gate.Position().x;
+    EXPECT_GT(reached, -1.9f) << "walked toward the rope";
+    EXPECT_LT(reached, -0.8f) << "walked through the rope";
+
+    park.StandAt(layout::kPlayerStart);
+    EXPECT_TRUE(park.NextAdmitted()) << "the line came down between the ropes";
 }
 
 }  // namespace
