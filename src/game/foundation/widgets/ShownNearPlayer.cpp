@@ -1,5 +1,7 @@
 #include "game/foundation/widgets/ShownNearPlayer.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "game/foundation/camera/CameraManager.h"
 
