@@ -36,13 +36,16 @@ Popup& AddStand(Node& parent, std::string name, Vec3 position, std::string icon,
     panel.Get<Canvas>()->sortOrder = 1;
 
     auto& popup = zone.node.Add<Popup>();
-    Node& signPanel = WorldPanel(body, "Sign", kUp * height, {270, 60});
+    constexpr Vec2 kSignSize{270, 60};
+    Node& signPanel = WorldPanel(body, "Sign", kUp * height, kSignSize);
     // From the north, the sign would lie over the zones of the yard behind the plaza.
     auto& reveal = body.Add<ShownNearPlayer>();
     reveal.panel = &signPanel;
     reveal.center = kForward * -7.0f;
     reveal.radius = 9;
-    popup.popupBack = &Label(signPanel, Fill(), std::move(sign), Outlined(38)).GetNode();
+    Node& label = Label(signPanel, Sized(kSignSize.x, kSignSize.y), std::move(sign), Outlined(38)).GetNode();
+    label.Add<KeepOnScreen>(kSignSize.x);
+    popup.popupBack = &label;
     Node& face = Group(panel, "Popup", Sized(kPopupSize.x, kPopupSize.y));
     face.Add<KeepOnScreen>(kPopupSize.x / 2);
     popup.popup = &face;
