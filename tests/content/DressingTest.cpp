@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "content/scenes/ParkLayout.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Input.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/attractions/rides/RideController.h"
 #include "game/foundation/camera/CameraManager.h"
 #include "game/progression/tasks/NPCTaskSystem.h"
 #include "support/TestPark.h"
@@ -104,6 +107,30 @@ TEST(Dressing, EveryLineOfTheGuideFitsHisBubble) {
         label.text = speech;
         RectOf(label).RebuildLayout();
         EXPECT_LE(label.PreferredSize().y, RectOf(label).Size().y) << task << ": " << speech;
+    }
+}
+
+TEST(Dressing, ATallRideFadesWhileThePlayerStandsOnTheZonesItHidesAndNotInFrontOfIt) {
+    TestPark park({.level = 12, .allBuilt = true, .task = "none"});
+    const auto fadeOf = [](ObjectName kind) {
+        for (const RideController* ride : FindAll<RideController>()) {
+            if (ride->objName == kind)
+                return ride->GetNode().Find("Body")->GetInChildren<MeshRenderer>()->fade;
+        }
+        ADD_FAILURE() << NameOf(kind) << " is missing";
+        return 0.0f;
+    };
+    using enum ObjectName;
+    for (const auto& [tall, behind] : {std::pair(BoatRide, BalloonStand), {FerrisWheel, IceCreamStand}}) {
+        const layout::Plot& plot = layout::PlotOf(behind);
+        for (const Vec3 spot : {plot.BuildZone(), plot.QueueStart(), plot.ServiceZone(), plot.CashPile(),
+                                plot.UpgradeZone(), plot.SpectateZone()}) {
+            park.StandAt(plot.center + spot, 1s);
+            EXPECT_LT(fadeOf(tall), 1)
+                << NameOf(tall) << " over " << NameOf(behind) << " at " << spot.x << ", " << spot.z;
+        }
+        park.StandAt(layout::PlotOf(tall).center + layout::PlotOf(tall).ServiceZone(), 1s);
+        EXPECT_EQ(fadeOf(tall), 1) << NameOf(tall) << " seen from in front";
     }
 }
 

@@ -19,7 +19,7 @@ namespace {
 /// Fades the body while the player is on the ground that it hides, which reaches `depth` metres north of it.
 void AddFade(Node& body, Vec2 size, float depth) {
     Node& behind = body.AddChild("Behind", {0, 1, (size.y + depth) / 2});
-    behind.Add<Collider>(BoxShape{{size.x - 0.5f, 2, depth}}, Collider::Kind::Trigger);
+    behind.Add<Collider>(BoxShape{{size.x, 2, depth}}, Collider::Kind::Trigger);
     auto& fade = behind.Add<RideProximityFade>();
     fade.fadedAlpha = 0.3f;
     fade.root = &body;
@@ -39,9 +39,9 @@ void AddBody(Controller& attraction, void (*build)(Controller&, Node&), float hi
 
 void AddRideBody(RideController& ride) {
     switch (ride.objName) {
-        case ObjectName::BoatRide: return AddBody(ride, AddBoat, 5.3f);
+        case ObjectName::BoatRide: return AddBody(ride, AddBoat, 8);
         case ObjectName::RollerCoaster: return AddBody(ride, AddCoaster, 2.5f);
-        case ObjectName::FerrisWheel: return AddBody(ride, AddFerrisWheel, 6.5f);
+        case ObjectName::FerrisWheel: return AddBody(ride, AddFerrisWheel, 10);
         case ObjectName::BumperCars: return AddBody(ride, AddBumperCars, 3.5f);
         default: return AddBody(ride, AddCarousel, 3);
     }
