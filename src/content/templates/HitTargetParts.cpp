@@ -3,7 +3,6 @@
 #include "content/screens/Kit.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
-#include "game/foundation/widgets/KeepOnScreen.h"
 #include "game/gathering/nodes/HitReaction.h"
 #include "game/gathering/nodes/HitTarget.h"
 #include "game/gathering/nodes/LevelNotice.h"
@@ -58,7 +57,6 @@ HitFillBar& AddHitBar(Node& root, float height) {
 LevelNotice& AddLevelNotice(Node& root, float height) {
     Node& panel = WorldPanel(root, "LevelNotice", {0, height + 0.6f, 0}, {300, 92});
     Node& card = Card(panel, Fill(), palette::cream, kPill).GetNode();
-    card.Add<KeepOnScreen>(150.0f);
     Icon(card, At(kLeft, {20, 0}, {62, 62}), "lock");
     auto& notice = card.Add<LevelNotice>();
     notice.lockText = &Label(card, Fill({86, 24, 0, 0}), "", Plain(46));
