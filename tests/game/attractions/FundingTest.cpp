@@ -1,5 +1,6 @@
 #include "AttractionPark.h"
 #include "game/attractions/funding/FundingFillZone.h"
+#include "support/EffectsHeard.h"
 
 namespace fairgrove {
 namespace {
@@ -48,6 +49,23 @@ TEST_F(Funding, WaitsForWhatIsMissingAndTakesExactlyTheCost) {
     EXPECT_EQ(park.Balance(Wood), 700);
     EXPECT_EQ(park.Balance(Electronics), 6);
     EXPECT_EQ(park.Balance(Metal), 1000);
+}
+
+TEST_F(Funding, CoinsTickTenTimesASecondAndOnlyWhileSomethingIsPaid) {
+    Bind({{Wood, 2000}});
+    EffectsStarted heard;
+    zone.BeginWhilePlayerInside();
+    heard.Run(park, 1s);
+    EXPECT_EQ(park.Balance(Wood), 0) << "paid in 0.7 s";
+    const int ticks = heard.Count("pay");
+    EXPECT_GE(ticks, 6);
+    EXPECT_LE(ticks, 8);
+
+    heard.Run(park, 1s);
+    EXPECT_EQ(heard.Count("pay"), ticks);
+    Wallet().Add(Wood, 50);
+    heard.Run(park, 0.5s);
+    EXPECT_GT(heard.Count("pay"), ticks);
 }
 
 TEST_F(Funding, AZoneSwitchedOffInMidPaymentSavesAndCanPayAgain) {

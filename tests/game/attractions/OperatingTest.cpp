@@ -6,6 +6,7 @@
 #include "game/foundation/hud/GamePlayUI.h"
 #include "game/foundation/windows/WindowsManager.h"
 #include "game/progression/missions/DailyMissionsPanel.h"
+#include "support/EffectsHeard.h"
 
 namespace fairgrove {
 namespace {
@@ -30,6 +31,27 @@ TEST(Operating, ARideBoardsUntilItIsFullAndAgainOnlyWhenItIsEmpty) {
     EXPECT_EQ(park.Takings(), 2 * fare);
     EXPECT_TRUE(park.RunUntil([] { return Installer().parkCapacity->current == 0; }, 120s));
     EXPECT_EQ(park.Takings(), 4 * fare);
+}
+
+TEST(Operating, EachRiderThePlayerBoardsSoundsButAnOperatorBoardsQuietly) {
+    for (const bool hired : {false, true}) {
+        SCOPED_TRACE(hired ? "hired" : "by hand");
+        AttractionPark park(ObjectName::BoatRide);
+        if (hired) {
+            park.StandIn(park.Part("OperatorSpot"), 2s);
+            park.Tap("HireForFree");
+            ASSERT_TRUE(park.Open().IsAutomated());
+            park.StepAside();
+        }
+        park.Queue(2);
+        EffectsStarted heard;
+        if (!hired) park.StandIn(park.Part("ServiceZone"), 0s);
+        ASSERT_TRUE(park.RunUntil([&park, &heard] {
+            heard.Listen();
+            return park.Ride().CustomerCount() == 2;
+        }));
+        EXPECT_EQ(heard.Count("board"), hired ? 0 : 2);
+    }
 }
 
 TEST(Operating, WalkingOffAbandonsAFillAndAVipPaysFourfold) {

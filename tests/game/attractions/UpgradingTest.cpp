@@ -4,6 +4,7 @@
 #include "game/attractions/upgrades/ItemPopupUI.h"
 #include "game/foundation/windows/WindowsManager.h"
 #include "game/progression/tasks/TaskManager.h"
+#include "support/EffectsHeard.h"
 
 namespace fairgrove {
 namespace {
@@ -35,6 +36,22 @@ TEST(Upgrading, EachLevelIsPaidCountedAndLaidOutOnce) {
         EXPECT_TRUE(Installer().taskManager->IsCompleted(AttractionTasks::Of(kind).fullyUpgrade));
         EXPECT_FALSE(park.Part("UpgradeZone").IsActive());
     }
+}
+
+TEST(Upgrading, PayingTicksAndTheChoiceOpensWithASound) {
+    AttractionPark park(ObjectName::BoatRide);
+    Wallet().Add(park.Record().NextLevel()->cost);
+    EffectsStarted heard;
+    park.StandIn(park.Part("UpgradeZone"), 0s);
+    ASSERT_TRUE(park.RunUntil([&heard] {
+        heard.Listen();
+        return AttractionPark::IsChoosing();
+    }));
+    EXPECT_GE(heard.Count("pay"), 3);
+    EXPECT_EQ(heard.Count("window_open"), 1);
+    EXPECT_EQ(heard.keys.back(), "window_open");
+    heard.Run(park, 1s);
+    EXPECT_EQ(heard.Count("window_open"), 1);
 }
 
 TEST(Upgrading, TheNextLevelTakesNothingUntilThePlayerHasSteppedOut) {

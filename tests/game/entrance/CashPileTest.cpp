@@ -2,6 +2,7 @@
 #include "content/scenes/ParkLayout.h"
 #include "engine/ui/Text.h"
 #include "game/entrance/cash/CollectableCash.h"
+#include "support/EffectsHeard.h"
 
 namespace fairgrove {
 namespace {
@@ -44,6 +45,27 @@ TEST_F(CashPile, PaysOnceForAsLongAsThePlayerStandsOnIt) {
     pile.AddMoney(7);
     park.Run(1s);
     EXPECT_EQ(park.Balance(ResourceType::Coin), 207);
+}
+
+TEST_F(CashPile, EachCollectionRingsOnceButAnEmptyPileOrSwitchedOffEffectsDoNot) {
+    EffectsStarted heard;
+    park.StandIn(pile.GetNode());
+    heard.Run(park, 1s);
+    EXPECT_EQ(heard.Count("cash"), 0);
+
+    pile.AddMoney(5);
+    heard.Run(park, 1s);
+    EXPECT_EQ(heard.Count("cash"), 1);
+    pile.AddMoney(5);
+    pile.AddMoney(5);
+    heard.Run(park, 1s);
+    EXPECT_EQ(heard.Count("cash"), 2);
+
+    SoundManager::Instance->SetSfxEnabled(false);
+    pile.AddMoney(5);
+    heard.Run(park, 1s);
+    EXPECT_EQ(park.Balance(ResourceType::Coin), 20);
+    EXPECT_EQ(heard.Count("cash"), 2);
 }
 
 TEST_F(CashPile, AGemCanBePickedUpOnceItHasLanded) {

@@ -4,6 +4,7 @@
 #include "game/foundation/hud/GamePlayUI.h"
 #include "game/foundation/windows/WindowsManager.h"
 #include "game/progression/levels/XPUIController.h"
+#include "support/EffectsHeard.h"
 #include "support/TestPark.h"
 
 namespace fairgrove {
@@ -41,6 +42,26 @@ TEST(Levels, AJumpPaysEveryLevelAndShowsTheLast) {
     park.Tap("Collect");
     park.Run(0.3s);
     EXPECT_TRUE(GamePlayUI::IsOnScreen());
+}
+
+TEST(Levels, EachLevelRingsOutAsItsNumberComesUp) {
+    TestPark park;
+    UseTable({{1, 100}, {2, 100}, {3, 100}, {4, 100}});
+    EffectsStarted heard;
+    Wallet().Add(XP, 200);
+    ASSERT_TRUE(park.RunUntil([&heard] {
+        heard.Listen();
+        return heard.Count("level_up") == 1;
+    }));
+    EXPECT_EQ(LevelUp().levelText->text, "2");
+    EXPECT_EQ(heard.Count("window_open"), 1) << "as the window opened";
+
+    ASSERT_TRUE(park.RunUntil([&heard] {
+        heard.Listen();
+        return LevelUp().collectButton->interactable;
+    }));
+    EXPECT_EQ(heard.Count("level_up"), 2);
+    EXPECT_EQ(LevelUp().levelText->text, "3");
 }
 
 TEST(Levels, XpOwedFromTheLastRunCountsAtTheStart) {

@@ -10,6 +10,7 @@
 #include "game/progression/tasks/TaskManager.h"
 #include "game/progression/tasks/TaskResourceItem.h"
 #include "game/progression/tasks/TaskUIController.h"
+#include "support/EffectsHeard.h"
 #include "support/TestPark.h"
 
 namespace fairgrove {
@@ -61,6 +62,23 @@ TEST(TaskChain, ATaskDoneEarlyPaysQuietlyAndIsSkipped) {
     park.Run(1.5s);
     EXPECT_TRUE(Chain().IsCurrent(UpgradePlayer));
     EXPECT_FALSE(Installer().pathDrawer->IsShown());
+}
+
+TEST(TaskChain, FinishingTheCurrentTaskRingsButOneDoneEarlyDoesNot) {
+    TestPark park({.level = 2, .task = Collect10Wood});
+    EffectsStarted heard;
+    Chain().Report(UpgradeBoatRide);
+    heard.Run(park, 1s);
+    EXPECT_EQ(heard.Count("task_done"), 0);
+
+    Chain().Report(Collect10Wood, 9);
+    heard.Listen();
+    EXPECT_EQ(heard.Count("task_done"), 0);
+    Chain().Report(Collect10Wood);
+    heard.Listen();
+    EXPECT_EQ(heard.Count("task_done"), 1);
+    heard.Run(park, 3s);
+    EXPECT_EQ(heard.Count("task_done"), 1);
 }
 
 TEST(TaskChain, WaitsForTheHudBeforeMovingOn) {

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Guarded.h"
 #include "engine/ui/Image.h"
+#include "game/foundation/sound/SoundManager.h"
 #include "game/progression/tasks/TaskUIController.h"
 
 namespace fairgrove {
@@ -123,6 +124,7 @@ int FundingFillZone::SpendTick(int budget) {
 Routine FundingFillZone::DrainCo() {
     while (!IsFullyFunded()) {
         if (SpendTick(FrameBudget()) > 0) {
+            TickCoins();
             commitHold.Hold();
             if (!unsavedSince) unsavedSince = Time::UnscaledNow();
             PublishProgress();
@@ -131,6 +133,13 @@ Routine FundingFillZone::DrainCo() {
         co_await NextFrame();
     }
     Finish();
+}
+
+void FundingFillZone::TickCoins() {
+    constexpr double kTickSeconds = 0.1;
+    if (Time::Now() < nextTickAt) return;
+    nextTickAt = Time::Now() + kTickSeconds;
+    SoundManager::Play("pay");
 }
 
 void FundingFillZone::Finish() {

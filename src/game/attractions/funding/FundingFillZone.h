@@ -65,6 +65,8 @@ private:
     int FrameBudget() const;
     std::int64_t Missing() const;
     ResourceProgress& GetOrCreate(ResourceType type);
+    /// At most ten times a second, however many frames pay.
+    void TickCoins();
     void Finish();
     void ShowFill(float amount, bool visible);
     void PublishProgress();
@@ -80,6 +82,7 @@ private:
     RoutineHandle co;
     CommitHold commitHold;
     std::optional<double> unsavedSince;  ///< Unscaled time of the oldest payment that is not in the store.
+    double nextTickAt = 0;               ///< Game time.
     std::size_t _rrIndex = 0;
     bool _quitting = false;
     bool _persistInFlight = false;

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/attractions/plots/SelectionImages.h"
 #include "game/foundation/boot/GameInstaller.h"
+#include "game/foundation/sound/SoundManager.h"
 #include "game/gathering/player/PlayerController.h"
 
 namespace fairgrove {
@@ -35,6 +36,7 @@ void ItemSelectionUI::Show(const IContext& context, const Object* owner,
             std::to_string(i == kAdCard ? context.IncomeRV() : context.IncomeNormal());
         options[i].labelText->text = i == kAdCard ? "FREE" : "CLAIM";
     }
+    if (!GetNode().IsActive()) SoundManager::Play("window_open");
     GetNode().SetActive(true);
 }
 

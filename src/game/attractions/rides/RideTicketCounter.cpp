@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "game/attractions/rides/RideController.h"
 #include "game/entrance/visitors/VisitorAgent.h"
+#include "game/foundation/sound/SoundManager.h"
 #include "game/foundation/utilities/Tags.h"
 #include "game/foundation/widgets/FillBarController.h"
 
@@ -50,6 +51,8 @@ void RideTicketCounter::TryAddCustomerToRide() {
     if (!head || !rideController->HasFreeCapacity()) return;
     HeadSadEmojiTick(head, false);
     line.Dequeue();
+    // Not for an operator's, which would go on wherever the player is.
+    if (!rideController->IsAutomated()) SoundManager::Play("board");
     rideController->Board(*head, *point);
     line.RepositionQueue();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/entrance/cash/CashPool.h"
 #include "game/foundation/boot/GameInstaller.h"
+#include "game/foundation/sound/SoundManager.h"
 
 namespace fairgrove {
 
@@ -48,6 +49,7 @@ void TicketCashPile::CollectAll(const Node* playerTarget) {
         note->AnimateToPlayer(
             playerTarget, [this, note] { pool->ReturnCash(*note); }, kStagger * i++, kSpeed, false);
     Wallet().Add(ResourceType::Coin, totalAmount);
+    SoundManager::Play("cash");
     Log::Info("Total Amount collected is {}", totalAmount);
     Empty();
 }

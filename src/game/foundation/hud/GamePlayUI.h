@@ -40,6 +40,9 @@ public:
     Node* vipIcon = nullptr;
     UIHoleController* uIHoleController = nullptr;
 
+    // It comes back every time a window closes, after the close's own click.
+    GamePlayUI() { opensQuietly = true; }
+
     /// Shows the HUD in place of any other window.
     static void ReturnToPlay();
     static bool IsOnScreen();

@@ -9,7 +9,8 @@ class WindowsManager;
 /// A full-screen interface, the HUD included. It is shown and hidden, never destroyed.
 class Window : public Component {
 public:
-    virtual void Show() { GetNode().SetActive(true); }
+    /// Opening a hidden window makes a sound, unless it opens quietly.
+    virtual void Show();
     virtual void Init(WindowsManager& manager) { windowsManager = &manager; }
     virtual void Hide() { GetNode().SetActive(false); }
 
@@ -21,6 +22,7 @@ protected:
     void LogHidden() const;
 
     WindowsManager* windowsManager = nullptr;
+    bool opensQuietly = false;
 };
 
 }  // namespace fairgrove

@@ -12,6 +12,7 @@
 #include "game/foundation/boot/EventManager.h"
 #include "game/foundation/boot/GameInstaller.h"
 #include "game/foundation/hud/GamePlayUI.h"
+#include "game/foundation/sound/SoundManager.h"
 #include "game/foundation/utilities/HelperFunctions.h"
 #include "game/gathering/player/PlayerController.h"
 #include "game/monetisation/ads/AdConfiguration.h"
@@ -142,6 +143,7 @@ Routine XPUIController::AnimateXPProgression(int prevLevel, int newLevel, int ne
     for (int level = prevLevel; level < newLevel; ++level) {
         co_await Finished(FillXPTo(1));
         ShowLevel(level + 1);
+        SoundManager::Play("level_up");
         SetRing(0);
         co_await Seconds(0.15f);
     }

@@ -8,6 +8,7 @@
 #include "game/entrance/gates/TicketQueueManager.h"
 #include "game/foundation/boot/GameInstaller.h"
 #include "game/foundation/hud/UIFlyRouter.h"
+#include "game/foundation/sound/SoundManager.h"
 #include "game/progression/tasks/NPCTaskSystem.h"
 #include "game/progression/tasks/PathDrawer.h"
 #include "game/progression/tasks/TaskUIController.h"
@@ -166,8 +167,9 @@ void TaskManager::CompleteAndReward(TaskData& task, bool silent) {
     if (!task.isRewarded) Wallet().Add(ResourceType::XP, task.points, true, "task-reward");
     task.isRewarded = true;
     taskDataSO->SaveToJson();
-    if (!silent && UIFlyRouter::instance)
-        UIFlyRouter::instance->StartAnimate({{ResourceType::XP, task.points}});
+    if (silent) return;
+    SoundManager::Play("task_done");
+    if (UIFlyRouter::instance) UIFlyRouter::instance->StartAnimate({{ResourceType::XP, task.points}});
 }
 
 void TaskManager::ScheduleAdvance() {

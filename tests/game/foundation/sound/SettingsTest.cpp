@@ -3,18 +3,20 @@
 #include "game/foundation/sound/GlobalUIButtonSfx.h"
 #include "game/foundation/sound/SettingsPanelUI.h"
 #include "game/foundation/sound/SoundManager.h"
+#include "support/EffectsHeard.h"
 #include "support/TestPark.h"
 
 namespace fairgrove {
 namespace {
 
-/// How many effects start because `button` is tapped.
-int EffectsOfTapping(TestPark& park, std::string_view button) {
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The effects that start because `button` is tapped.
+std::vector<std::string> EffectsOfTapping(TestPark& park, std::string_view button) {
     park.Run(2s);
     park.Tap(button);
-    std::vector<Voice> voices;
-    CollectVoices(voices);
-    return static_cast<int>(std::ranges::count(voices, false, &Voice::loop));
+    return EffectsHeard();
 }
 
 TEST(Settings, SwitchesSurviveARestartAndOpenWhereTheyWereLeft) {
@@ -36,12 +38,12 @@ TEST(Settings, SwitchesSurviveARestartAndOpenWhereTheyWereLeft) {
 
 TEST(Settings, ButtonsClickUnlessMarkedSilentOrEffectsAreOff) {
     TestPark park;
-    EXPECT_EQ(EffectsOfTapping(park, "SettingsButton"), 1);
+    EXPECT_THAT(EffectsOfTapping(park, "SettingsButton"), ElementsAre("click", "window_open"));
     park.Find("musicSwitch").Add<GlobalUIButtonSfx::NoClickSfx>();
-    EXPECT_EQ(EffectsOfTapping(park, "musicSwitch"), 0);
+    EXPECT_THAT(EffectsOfTapping(park, "musicSwitch"), IsEmpty());
     park.Tap("soundSwitch");
-    EXPECT_EQ(EffectsOfTapping(park, "hapticSwitch"), 0);
-    EXPECT_EQ(EffectsOfTapping(park, "soundSwitch"), 1);
+    EXPECT_THAT(EffectsOfTapping(park, "hapticSwitch"), IsEmpty());
+    EXPECT_THAT(EffectsOfTapping(park, "soundSwitch"), ElementsAre("ui_click"));
 }
 
 }  // namespace

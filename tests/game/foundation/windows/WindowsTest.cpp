@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "game/foundation/windows/WindowsManager.h"
+#include "support/EffectsHeard.h"
 #include "support/TestPark.h"
 
 namespace fairgrove {
@@ -61,6 +62,19 @@ TEST(Windows, EveryButtonOfTheHudOpensItsWindowAloneAndClosingItReturnsToPlay) {
         park.Tap("Close");
         park.Run(0.6s);
         ASSERT_THAT(ShownWindows(), ElementsAre("GamePlayUI"));
+    }
+}
+
+TEST(Windows, OpeningOneSoundsOverItsButtonButTheHudComesBackQuietly) {
+    TestPark park({.level = 4});
+    for (const char* button : {"ShopButton", "UpgradeButton", "MissionsButton", "SettingsButton"}) {
+        SCOPED_TRACE(button);
+        park.Run(1s);
+        park.Tap(button);
+        EXPECT_THAT(EffectsHeard(), ElementsAre("click", "window_open"));
+        park.Run(1s);
+        park.Tap("Close");
+        EXPECT_THAT(EffectsHeard(), ElementsAre("click"));
     }
 }
 
