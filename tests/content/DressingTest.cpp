@@ -2,6 +2,7 @@
 
 #include "content/scenes/ParkLayout.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/core/Input.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
@@ -9,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/attractions/AttractionTasks.h"
 #include "game/attractions/rides/RideController.h"
 #include "game/foundation/camera/CameraManager.h"
 #include "game/progression/tasks/NPCTaskSystem.h"
@@ -16,6 +18,13 @@
 
 namespace fairgrove {
 namespace {
+
+std::string PathOf(const Collider& collider) {
+    const Node& node = collider.GetNode();
+    const Vec3 at = collider.WorldBounds().center;
+    return fmt::format("{} of {} at {:.1f}, {:.1f}", node.name, node.Parent() ? node.Parent()->name : "",
+                       at.x, at.z);
+}
 
 bool HasBuildingSite(const Node& ground) { return ground.Find("BuildingSite")->IsActive(); }
 
@@ -95,6 +104,56 @@ TEST(Dressing, TheGuideStandsInTheOpen) {
             if (solid->GetNode().Get<Rigidbody>()) continue;  // Characters come and go.
             ADD_FAILURE() << "For " << task << " the guide stands in " << solid->GetNode().name << " of "
                           << (solid->GetNode().Parent() ? solid->GetNode().Parent()->name : "");
+        }
+    }
+}
+
+/// What is solid and not a character: scenery, attractions, machines.
+std::vector<const Collider*> Scenery(std::span<Collider* const> found) {
+    std::vector<const Collider*> solid;
+    for (const Collider* collider : found) {
+        if (!collider->GetNode().Get<Rigidbody>() && collider->GetNode().name != "Ground")
+            solid.push_back(collider);
+    }
+    return solid;
+}
+
+TEST(Dressing, TheGuideIsSeenFromThePlayCameraAndStandsClearOfTheScenery) {
+    TestPark park({.level = 12, .allBuilt = true, .counter = true, .task = "none"});
+    const Vec3 eyeOffset = park.Find("Play camera").Get<VirtualCamera>()->follow.followOffset;
+    for (const NPCTaskSystem::TaskEntry& entry : Installer().npcSystem->tasks) {
+        const std::string& task = entry.taskId;
+        const Vec3 feet = entry.point->Position();
+        // Until a wreck is cleared, what will be built there is not.
+        const auto unbuilt = [&task](const Collider* solid) {
+            const Vec3 at = solid->WorldBounds().center;
+            return std::ranges::any_of(layout::kPlots, [&](const layout::Plot& plot) {
+                return AttractionTasks::Of(plot.kind).demolish == task &&
+                       std::abs(at.x - plot.center.x) < plot.size.x / 2 + 0.1f &&
+                       std::abs(at.z - plot.center.z) < plot.size.y / 2 + 0.1f;
+            });
+        };
+        const Bounds room{feet + kUp * 0.9f, {0.7f, 0.8f, 0.7f}};
+        for (const Collider* solid :
+             Scenery(Physics::OverlapBox(room, kNoRotation, kAllLayers, Triggers::Ignore))) {
+            if (!unbuilt(solid))
+                ADD_FAILURE() << "For " << task << " the guide stands against " << PathOf(*solid);
+        }
+        // From where the play camera would stand over him: the one over the player is nearly as far, and
+        // looks the same way.
+        for (const float height : {0.6f, 1.1f, 1.6f}) {
+            const Vec3 eye = feet + eyeOffset, body = feet + kUp * height;
+            std::array<Hit, 16> hits;
+            const int count = Physics::SphereCast({eye, glm::normalize(body - eye)}, 0.3f,
+                                                  glm::distance(eye, body) - 0.3f, kAllLayers, hits);
+            std::vector<Collider*> found;
+            for (int i = 0; i < count; ++i) found.push_back(hits[i].collider);
+            for (const Collider* solid : Scenery(found)) {
+                // An unseen wall keeps people off what is behind it, such as the coaster's field.
+                if (!unbuilt(solid) && solid->GetNode().name != "Wall")
+                    ADD_FAILURE() << "For " << task << " the guide is hidden at " << height << " m by "
+                                  << PathOf(*solid);
+            }
         }
     }
 }

@@ -7,15 +7,18 @@ namespace {
 
 using namespace TaskIds;
 
-/// Where the near side is taken, as by the cash pile next to an upgrade zone.
-constexpr Vec2 kFarSide{-3.1f, -1.7f};
+/// Where the near side is taken, as by the cash pile next to an upgrade zone. Wide of the spectate zone, so
+/// that he is clear of the plot to the south and of the potted pines at the corners.
+constexpr Vec2 kFarSide{-4.6f, -1.7f};
 /// South of the avenue's lamp that stands where the electronics lab's guide would.
 constexpr Vec2 kBelowTheLamp{3.3f, -3};
+/// North of the lamp at the corner of the arcade yard.
+constexpr Vec2 kInTheArcade{3.3f, 0.4f};
 
 constexpr TaskScript kScripts[] = {
     {DemolishBoatRideArea, "hammer", "Welcome! Stand still by the wreck to smash it.", {4.4f, -1.7f}},
     {BuildBoatRide, "boat", "Stand on the square to build your first ride."},
-    {BuildTicketingCounter, "gate", "Guests need a way in. Build the counter here!", kFarSide},
+    {BuildTicketingCounter, "gate", "Guests need a way in. Build the counter here!", {-3.1f, -1.7f}},
     {Invite2Visitors, "visitor", "Stand on the lightning bolt to hurry the queue.", {-3.3f, 3}},
     {TakeVisitorsToBoatRide, "board", "Stand on the blue square to put riders aboard."},
     {Collect10Wood, "wood", "Stop by a tree to chop it. They grow back!"},
@@ -44,8 +47,8 @@ constexpr TaskScript kScripts[] = {
     {BuildPopCorn, "popcorn", "I can smell the butter already."},
     {UnlockWoodenTokensConvertor, "convert", "This mill turns wood into arcade tokens."},
     {Convert20WoodenTokens, "token", "Bring plenty of wood. We need 20 tokens!"},
-    {UnlockTicketingArcadeMachine, "arcade", "Now for somewhere to spend those tokens."},
-    {Get1Ticket, "ticket", "Load tokens, let a guest play, take the ticket."},
+    {UnlockTicketingArcadeMachine, "arcade", "Now for somewhere to spend those tokens.", kInTheArcade},
+    {Get1Ticket, "ticket", "Load tokens, let a guest play, take the ticket.", kInTheArcade},
     {DemolishMerryGoRound, "hammer", "The very last wreck. Give it your best!"},
     {BuildMerryGoRound, "carousel", "Bring the painted horses home."},
     {FullyUpgradeBoatRide, "boat", "Let's make the boat the pride of the fleet.", kFarSide},
@@ -54,7 +57,7 @@ constexpr TaskScript kScripts[] = {
     {FullyUpgradeFerrisWheel, "ferris", "Hang a gondola on every spoke.", kFarSide},
     {FullyUpgradeIceCreamStand, "icecream", "Extra scoops, extra sprinkles!", kFarSide},
     {FullyUpgradeBumperCars, "bumper", "Fill the rink with cars.", kFarSide},
-    {FullyUpgradePopCornStand, "popcorn", "We need bigger buckets!", kFarSide},
+    {FullyUpgradePopCornStand, "popcorn", "We need bigger buckets!", {-4.6f, -0.5f}},
     {FullyUpgradeMerryGoRound, "carousel", "One last job, and Fairgrove is complete!", kFarSide},
 };
 
