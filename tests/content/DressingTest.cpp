@@ -4,12 +4,14 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Input.h"
+#include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/attractions/Attraction.h"
 #include "game/attractions/AttractionTasks.h"
 #include "game/attractions/rides/RideController.h"
 #include "game/foundation/camera/CameraManager.h"
@@ -190,6 +192,28 @@ TEST(Dressing, ATallRideFadesWhileThePlayerStandsOnTheZonesItHidesAndNotInFrontO
         }
         park.StandAt(layout::PlotOf(tall).center + layout::PlotOf(tall).ServiceZone(), 1s);
         EXPECT_EQ(fadeOf(tall), 1) << NameOf(tall) << " seen from in front";
+    }
+}
+
+TEST(Dressing, AFadedAttractionKeepsItsFloorSolid) {
+    TestPark park({.level = 12, .allBuilt = true, .task = "none"});
+    for (const Attraction* attraction : FindAll<Attraction>()) {
+        SCOPED_TRACE(NameOf(attraction->objName));
+        const Node& body = *attraction->GetNode().Find("Body");
+        park.StandAt(Flat(body.Find("Behind")->Position()), 1s);
+        float solidFloor = 0;  // The widest.
+        for (const MeshRenderer* renderer : body.GetAllInChildren<MeshRenderer>()) {
+            if (!renderer->mesh || !renderer->GetNode().IsActiveInHierarchy()) continue;
+            const Bounds bounds = renderer->mesh->BoundsAt(renderer->GetNode().WorldMatrix());
+            const float top = bounds.center.y + bounds.extents.y;
+            if (top > 1.5f) {
+                EXPECT_LT(renderer->fade, 1) << renderer->GetNode().name << " reaches " << top << " m";
+            }
+            if (top < 0.7f && renderer->fade == 1)
+                solidFloor = std::max(solidFloor, 2 * std::min(bounds.extents.x, bounds.extents.z));
+        }
+        const Vec2 plot = layout::PlotOf(attraction->objName).size;
+        EXPECT_GT(solidFloor, 0.6f * std::min(plot.x, plot.y));
     }
 }
 

@@ -17,12 +17,16 @@ namespace fairgrove {
 namespace {
 
 /// Fades the body while the player is on the ground that it hides, which reaches `depth` metres north of it.
+/// Its floors hide nobody, and stay solid.
 void AddFade(Node& body, Vec2 size, float depth) {
     Node& behind = body.AddChild("Behind", {0, 1, (size.y + depth) / 2});
     behind.Add<Collider>(BoxShape{{size.x, 2, depth}}, Collider::Kind::Trigger);
     auto& fade = behind.Add<RideProximityFade>();
     fade.fadedAlpha = 0.3f;
     fade.root = &body;
+    for (MeshRenderer* renderer : body.GetAllInChildren<MeshRenderer>()) {
+        if (renderer->GetNode().name == "Floor") fade.solid.emplace_back(renderer);
+    }
 }
 
 /// Builds the body inside a solid box that covers the plot.

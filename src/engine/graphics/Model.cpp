@@ -1,5 +1,6 @@
 #include "engine/graphics/Model.h"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
@@ -63,6 +64,16 @@ Model Model::Faded(Color color, float t) const {
     Model faded;
     for (const Part& part : parts) faded.Add(part.shape, part.color.Mixed(color, t));
     return faded;
+}
+
+std::pair<Model, Model> Model::SplitAt(float height) const {
+    std::pair<Model, Model> halves;
+    for (const Part& part : parts) {
+        const bool low =
+            std::ranges::all_of(part.shape.corners, [=](Vec3 corner) { return corner.y <= height; });
+        (low ? halves.first : halves.second).parts.push_back(part);
+    }
+    return halves;
 }
 
 std::size_t Model::Hash() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -30,6 +31,10 @@ public:
 
     /// With every colour moved the fraction `t` toward `color`.
     Model Faded(Color color, float t) const;
+
+    /// The parts that lie wholly at or below `height`, and the rest.
+    std::pair<Model, Model> SplitAt(float height) const;
+    bool IsEmpty() const { return parts.empty(); }
 
     /// Equal models share one mesh, and so one draw call.
     MeshPtr Bake() const;

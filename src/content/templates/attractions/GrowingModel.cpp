@@ -3,6 +3,11 @@
 #include "game/attractions/Attraction.h"
 
 namespace fairgrove {
+namespace {
+
+MeshPtr BakeUnlessEmpty(const Model& model) { return model.IsEmpty() ? nullptr : model.Bake(); }
+
+}  // namespace
 
 GrowingModel::GrowingModel(Attraction& attraction, Part part, int variant)
     : part(part), look(LiveryOf(attraction.objName, variant)) {
@@ -13,7 +18,15 @@ void GrowingModel::Show(int level) {
     // The variant is chosen before the level is announced, so the hidden ones need never be built.
     if (!GetNode().IsActive()) return;
     look.level = level;
-    GetNode().Get<MeshRenderer>()->mesh = part(look).Bake();
+    MeshRenderer& renderer = *GetNode().Get<MeshRenderer>();
+    Node* floor = GetNode().Find("Floor");
+    if (!floor) {
+        renderer.mesh = part(look).Bake();
+        return;
+    }
+    const auto [low, high] = part(look).SplitAt(kFloorTop);
+    renderer.mesh = BakeUnlessEmpty(high);
+    floor->Get<MeshRenderer>()->mesh = BakeUnlessEmpty(low);
 }
 
 void AddVariants(Attraction& attraction, Node& ground, GrowingModel::Part frame, Node* mover,
@@ -22,6 +35,8 @@ void AddVariants(Attraction& attraction, Node& ground, GrowingModel::Part frame,
         const auto add = [&](Node& parent, GrowingModel::Part part) {
             Node& node = parent.AddChild("Variant");
             node.Add<MeshRenderer>();
+            // What hangs from an axle has no floor, and its low shapes are only low in its own frame.
+            if (parent.Position().y == ground.Position().y) node.AddChild("Floor").Add<MeshRenderer>();
             node.Add<GrowingModel>(attraction, part, variant);
             node.SetActive(false);
             return &node;

@@ -36,6 +36,7 @@ void RideProximityFade::Show(float fade) {
     std::vector<Ref<MeshRenderer>> now;
     if (current < restoreThreshold) {
         for (MeshRenderer* renderer : (root ? *root : GetNode()).GetAllInChildren<MeshRenderer>()) {
+            if (IsSolid(*renderer)) continue;
             renderer->fade = current;
             now.emplace_back(renderer);
         }
@@ -45,6 +46,10 @@ void RideProximityFade::Show(float fade) {
             renderer->fade = 1;
     }
     faded = std::move(now);
+}
+
+bool RideProximityFade::IsSolid(const MeshRenderer& renderer) const {
+    return std::ranges::any_of(solid, [&](const Ref<MeshRenderer>& kept) { return kept.Get() == &renderer; });
 }
 
 }  // namespace fairgrove

@@ -16,6 +16,8 @@ public:
     /// Whose meshes fade, with whatever is put on it later, such as riders in their seats. When null, this
     /// node's.
     Node* root = nullptr;
+    /// Those under the root that hide nobody, such as a floor, and are drawn solid all the same.
+    std::vector<Ref<MeshRenderer>> solid;
     std::string playerTag = tags::player;
     float fadedAlpha = 0.3f;
     float fadeSpeed = 8;              ///< Per second.
@@ -28,6 +30,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void Show(float fade);
+    bool IsSolid(const MeshRenderer& renderer) const;
 
     float current = 1;
     int insideCount = 0;
