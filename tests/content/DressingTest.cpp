@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/ParkLayout.h"
+#include "content/templates/Zone.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Input.h"
@@ -16,6 +17,7 @@
 #include "game/attractions/rides/RideController.h"
 #include "game/foundation/camera/CameraManager.h"
 #include "game/progression/tasks/NPCTaskSystem.h"
+#include "game/progression/tasks/TaskIds.h"
 #include "support/TestPark.h"
 
 namespace fairgrove {
@@ -215,6 +217,48 @@ TEST(Dressing, AFadedAttractionKeepsItsFloorSolid) {
         const Vec2 plot = layout::PlotOf(attraction->objName).size;
         EXPECT_GT(solidFloor, 0.6f * std::min(plot.x, plot.y));
     }
+}
+
+/// Whether the segment from `from` to `to` passes through the triangle.
+bool Crosses(Vec3 from, Vec3 to, const std::array<Vec3, 3>& corner) {
+    const Vec3 along = to - from, ab = corner[1] - corner[0], ac = corner[2] - corner[0];
+    const Vec3 p = glm::cross(along, ac);
+    const float det = glm::dot(ab, p);
+    if (std::abs(det) < 1e-9f) return false;
+    const Vec3 s = from - corner[0];
+    const float u = glm::dot(s, p) / det;
+    const Vec3 q = glm::cross(s, ab);
+    const float v = glm::dot(along, q) / det, t = glm::dot(ac, q) / det;
+    return u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1;
+}
+
+TEST(Dressing, TheCounterLeavesTheSecondGatesZoneInSight) {
+    TestPark park({.level = 6, .counter = true, .task = TaskIds::UpgradeTicketingCounter});
+    const Vec3 eyeOffset = park.Find("Play camera").Get<VirtualCamera>()->follow.followOffset;
+    Node& zone = park.Find("SecondGateZone");
+    ASSERT_TRUE(zone.IsActiveInHierarchy());
+    std::vector<std::array<Vec3, 3>> triangles;
+    for (const MeshRenderer* renderer : park.Find("TicketCounter").GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->GetNode().IsActiveInHierarchy()) continue;
+        const Mat4& world = renderer->GetNode().WorldMatrix();
+        const Mesh& mesh = *renderer->mesh;
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            std::array<Vec3, 3>& corners = triangles.emplace_back();
+            for (int k = 0; k < 3; ++k)
+                corners[k] = Vec3(world * glm::vec4(mesh.vertices[mesh.indices[i + k]].position, 1));
+        }
+    }
+    constexpr int kSteps = 10;
+    int hidden = 0;
+    for (int row = 0; row < kSteps; ++row) {
+        for (int column = 0; column < kSteps; ++column) {
+            const Vec2 share = (Vec2(column, row) + 0.5f) / float(kSteps) - 0.5f;
+            const Vec3 ground = zone.Position() + OnGround(share * kZoneSize) + kUp * 0.06f;
+            hidden += std::ranges::any_of(
+                triangles, [&](const auto& corners) { return Crosses(ground + eyeOffset, ground, corners); });
+        }
+    }
+    EXPECT_LE(hidden, kSteps * kSteps / 10);
 }
 
 }  // namespace

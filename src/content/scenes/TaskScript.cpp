@@ -38,7 +38,7 @@ constexpr TaskScript kScripts[] = {
     {UpgradeFerrisWheel, "ferris", "There is room for more gondolas.", kFarSide},
     {DemolishIceCreamStand, "hammer", "This one melted long ago. Clear it!"},
     {BuildIceCreamStand, "icecream", "A sunny day calls for ice cream."},
-    {UpgradeTicketingCounter, "gate", "Two gates let in twice the guests.", {-3.1f, 1.6f}},
+    {UpgradeTicketingCounter, "gate", "Two gates let in twice the guests.", {-3.1f, -1.0f}},
     {UnlockNutsBoltsConvertor, "convert", "Bumper cars take a lot of nuts and bolts."},
     {Convert1NutsBolts, "nuts", "Metal goes in, nuts and bolts come out."},
     {DemolishBumperCars, "hammer", "One bump too many! Clear the rink."},

@@ -6,8 +6,9 @@
 
 namespace fairgrove {
 
-/// Where the second gate is paid for, and where the player hurries the gates; relative to the counter.
-inline constexpr Vec3 kSecondGateZone{3.9f, 0, 3};
+/// Where the second gate is paid for, and where the player hurries the gates; relative to the counter. The
+/// first stands off the blue kiosk's north-east side, where the roof hides no more than a corner of it.
+inline constexpr Vec3 kSecondGateZone{5.6f, 0, 3.9f};
 inline constexpr Vec3 kSpeedZone{0, 0, 1.6f};
 
 /// A desk between two gates, whose lines run south. Visitors appear at `visitorSpawn`.
