@@ -18,6 +18,7 @@
 #include "game/foundation/camera/CameraManager.h"
 #include "game/progression/tasks/NPCTaskSystem.h"
 #include "game/progression/tasks/TaskIds.h"
+#include "services/local/HouseAdView.h"
 #include "support/TestPark.h"
 
 namespace fairgrove {
@@ -73,6 +74,33 @@ TEST(Dressing, TheGuideSpeaksWholeAtTheScreensEdgeWithTheTailUnderTheBubble) {
             const Rect diamond = panel.Children()[tail]->Get<RectTransform>()->ScreenRect();
             EXPECT_GT(diamond.min.x, bubble.min.x);
             EXPECT_LT(diamond.max.x, bubble.max.x);
+        }
+    }
+}
+
+TEST(Dressing, TheGuidesBubbleKeepsClearOfTheTaskCardAndTheTipBar) {
+    struct Case {
+        Vec2 screen;
+        Vec3 away;  ///< From the guide to what the camera shows.
+    };
+    for (const auto [screen, away] : {Case{{540, 960}, {0, 0, -6.4f}}, Case{{412, 915}, {1.5f, 0, -6}},
+                                      Case{{1280, 720}, {0, 0, -6.2f}}}) {
+        SCOPED_TRACE(fmt::format("{}x{}, {} m north of what the camera shows", screen.x, screen.y, -away.z));
+        TestPark park({.screen = screen});
+        Node& guide = park.Find("Guide");
+        Node& panel = *guide.Find("Bubble");
+        // The camera is pointed at a place near him, as it is when a task begins.
+        CameraManager::instance->Preview(&park.app->Scene().AddChild("Spot", guide.Position() + away), 10);
+        park.Run(3s);
+        ASSERT_TRUE(panel.IsActive());
+        const Rect bubble = panel.Children()[1]->Get<RectTransform>()->ScreenRect();
+        for (const Node* cover :
+             {park.Find("TaskCard").Find("Panel"), FindFirst<HouseAdView>()->banner->Children()[0]}) {
+            ASSERT_TRUE(cover->IsActiveInHierarchy());
+            const Rect band = cover->Get<RectTransform>()->ScreenRect();
+            EXPECT_TRUE(bubble.max.y <= band.min.y || bubble.min.y >= band.max.y)
+                << cover->name << " " << band.min.y << ".." << band.max.y << " bubble " << bubble.min.y
+                << ".." << bubble.max.y;
         }
     }
 }

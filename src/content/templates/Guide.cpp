@@ -34,6 +34,8 @@ Text& AddBubble(Node& figure) {
     auto& keep = bubble.Add<KeepOnScreen>(200.0f);
     keep.followers = {outline, tail(30, palette::white)};
     keep.slack = 115;
+    // Far enough to come out from under the task card or the tip bar when the guide stands near them.
+    keep.lift = 400;
     return Label(bubble, Fill({18, 18, 10, 12}), "", Wrapped(Plain(33)));
 }
 

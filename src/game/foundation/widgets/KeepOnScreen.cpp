@@ -1,21 +1,60 @@
 #include "game/foundation/widgets/KeepOnScreen.h"
 
+#include <limits>
+
 #include "engine/camera/Camera.h"
 #include "engine/core/AppLocal.h"
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 
 namespace fairgrove {
 namespace {
 
-std::vector<Ref<RectTransform>>& Avoided() { return AppLocal<std::vector<Ref<RectTransform>>>(); }
+constexpr float kMargin = 10;
+
+/// What world panels keep clear of, and where each shown one is this frame: finding that lays out a
+/// whole screen canvas, so it is done once a frame rather than once a panel.
+struct Avoided {
+    std::vector<Ref<RectTransform>> sides, bands;
+    std::int64_t frame = -1;
+    std::vector<Rect> shownSides, shownBands;
+
+    void Refresh() {
+        if (std::exchange(frame, Time::Frame()) == Time::Frame()) return;
+        const auto shown = [](std::vector<Ref<RectTransform>>& all, std::vector<Rect>& rects) {
+            std::erase_if(all, [](const Ref<RectTransform>& each) { return !each; });
+            rects.clear();
+            for (const RectTransform* each : all) {
+                if (each->GetNode().IsActiveInHierarchy()) rects.push_back(each->ScreenRect());
+            }
+        };
+        shown(sides, shownSides);
+        shown(bands, shownBands);
+    }
+};
+
+Avoided& TheAvoided() { return AppLocal<Avoided>(); }
+
+/// The slide, within [lowest, highest] if that range is not empty and in its middle if it is, nearest 0.
+float Slide(float lowest, float highest) {
+    return lowest <= highest ? glm::clamp(0.0f, lowest, highest) : (lowest + highest) / 2;
+}
 
 }  // namespace
 
-void KeepOnScreen::Avoid(RectTransform& rect) { Avoided().emplace_back(&rect); }
+void KeepOnScreen::Avoid(RectTransform& rect) {
+    TheAvoided().sides.emplace_back(&rect);
+    TheAvoided().frame = -1;
+}
+
+void KeepOnScreen::AvoidBand(RectTransform& rect) {
+    TheAvoided().bands.emplace_back(&rect);
+    TheAvoided().frame = -1;
+}
 
 void KeepOnScreen::OnLateUpdate() {
-    constexpr float kMargin = 10, kProbe = 100;
+    constexpr float kProbe = 100, kUnbounded = std::numeric_limits<float>::max();
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const Node& panel = *GetNode().Parent();
@@ -23,27 +62,52 @@ void KeepOnScreen::OnLateUpdate() {
     const float pixelsPerUnit =
         (camera->WorldToScreen(panel.TransformPoint(kRight * kProbe)).x - middle) / kProbe;
     if (pixelsPerUnit <= 0) return;
+    Avoided& avoided = TheAvoided();
+    avoided.Refresh();
+    const Vec2 screen = Screen::Get().size;
 
+    // Up or down first, out from under a band across its width, if it can come out; a rectangle that cannot
+    // tucks in under the band instead, rather than show its end beside it.
     RectTransform& rect = *GetNode().Get<RectTransform>();
-    const Rect seen = rect.ScreenRect();
-    float left = 0, right = Screen::Get().size.x;
-    std::erase_if(Avoided(), [](const Ref<RectTransform>& each) { return !each; });
-    for (const RectTransform* other : Avoided()) {
-        if (!other->GetNode().IsActiveInHierarchy()) continue;
-        const Rect beside = other->ScreenRect();
-        if (beside.max.y <= seen.min.y || beside.min.y >= seen.max.y) continue;
-        if (beside.Center().x < Screen::Get().size.x / 2) {
+    Rect seen = rect.ScreenRect();
+    seen.min.y -= lifted * pixelsPerUnit;
+    seen.max.y -= lifted * pixelsPerUnit;
+    float floor = -kUnbounded, ceiling = kUnbounded;
+    const Rect* cover = nullptr;
+    for (const Rect& band : avoided.shownBands) {
+        if (band.max.x <= seen.min.x || band.min.x >= seen.max.x) continue;
+        if (band.Center().y < screen.y / 2) {
+            floor = std::max(floor, band.max.y);
+        } else {
+            ceiling = std::min(ceiling, band.min.y);
+        }
+        if (band.min.y <= seen.min.y && band.max.y >= seen.max.y) cover = &band;
+    }
+    const float margin = kMargin * pixelsPerUnit;
+    float rise = Slide(floor + margin - seen.min.y, ceiling - margin - seen.max.y) / pixelsPerUnit;
+    if (std::abs(rise) > lift.value_or(rect.Size().y + kMargin)) rise = 0;
+    if (rise != 0) cover = nullptr;
+    rect.anchoredPosition.y += rise - lifted;
+    for (Node* follower : followers) follower->Get<RectTransform>()->anchoredPosition.y += rise - lifted;
+    lifted = rise;
+    seen.min.y += rise * pixelsPerUnit;
+    seen.max.y += rise * pixelsPerUnit;
+
+    // Then sideways, clear of the edges and of what stands beside it at its height, or within the band it
+    // is tucked under.
+    float left = cover ? cover->min.x : 0, right = cover ? cover->max.x : screen.x;
+    for (const Rect& beside : avoided.shownSides) {
+        if (cover || beside.max.y <= seen.min.y || beside.min.y >= seen.max.y) continue;
+        if (beside.Center().x < screen.x / 2) {
             left = std::max(left, beside.max.x);
         } else {
             right = std::min(right, beside.min.x);
         }
     }
-
     // Where its middle may go; in the middle of the gap when the gap is too narrow for it.
-    const float half = (rect.PreferredSize().x / 2 + kMargin) * pixelsPerUnit;
-    const float lowest = left + half, highest = right - half;
-    const float goal = lowest <= highest ? glm::clamp(middle, lowest, highest) : (left + right) / 2;
-    const float slide = glm::clamp((goal - middle) / pixelsPerUnit, -reach, reach);
+    const float half = (rect.PreferredSize().x / 2 + (cover ? 0 : kMargin)) * pixelsPerUnit;
+    const float slide =
+        glm::clamp(Slide(left + half - middle, right - half - middle) / pixelsPerUnit, -reach, reach);
     rect.anchoredPosition.x = slide;
     for (Node* follower : followers)
         follower->Get<RectTransform>()->anchoredPosition.x = slide - glm::clamp(slide, -slack, slack);

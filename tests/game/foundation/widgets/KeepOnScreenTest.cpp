@@ -14,21 +14,32 @@ class KeepOnScreenTest : public testing::Test, protected Stage {
 protected:
     static constexpr float kMarginPixels = 10 * 60 * kit::kWorldUnit;
 
-    Rect LabelOnScreen(float metres) {
-        Node& panel = kit::WorldPanel(app.Scene(), "Panel", {metres, 0, 0}, {0, 0});
+    /// 200 x 60 pixels, `metres` right of the middle and `up` metres above it.
+    RectTransform& Label(float metres, float up = 0, std::optional<float> lift = std::nullopt) {
+        Node& panel = kit::WorldPanel(app.Scene(), "Panel", {metres, 0, up}, {0, 0});
         Node& label = kit::Group(panel, "Label", kit::Sized(200, 60));
-        label.Add<KeepOnScreen>(400.0f);
+        label.Add<KeepOnScreen>(400.0f).lift = lift;
         for (int frame = 0; frame < 3; ++frame) app.Step(0.02);
-        return label.Get<RectTransform>()->ScreenRect();
+        return *label.Get<RectTransform>();
     }
+    Rect LabelOnScreen(float metres) { return Label(metres).ScreenRect(); }
     /// On a canvas whose units are pixels.
-    Node& Column(Vec2 anchor, float above) {
+    Node& Canvas() {
         Node& canvas = app.Scene().AddChild("Canvas");
         canvas.Add<RectTransform>();
-        canvas.Add<Canvas>().referenceResolution = Screen::Get().size;
-        Node& column = kit::Group(canvas, "Column", kit::At(anchor, {0, above}, {150, 300}));
+        canvas.Add<fairgrove::Canvas>().referenceResolution = Screen::Get().size;
+        return canvas;
+    }
+    Node& Column(Vec2 anchor, float above) {
+        Node& column = kit::Group(Canvas(), "Column", kit::At(anchor, {0, above}, {150, 300}));
         KeepOnScreen::Avoid(*column.Get<RectTransform>());
         return column;
+    }
+    /// Across the middle 300 pixels of the screen, `height` pixels deep, at its top or bottom edge.
+    Node& Band(Vec2 edge, float height) {
+        Node& band = kit::Group(Canvas(), "Band", kit::At(edge, {0, 0}, {300, height}));
+        KeepOnScreen::AvoidBand(*band.Get<RectTransform>());
+        return band;
     }
 };
 
@@ -62,6 +73,39 @@ TEST_F(KeepOnScreenTest, ALabelTooWideForTheGapSitsInTheMiddleOfIt) {
     label.Add<KeepOnScreen>(400.0f);
     for (int frame = 0; frame < 3; ++frame) app.Step(0.02);
     EXPECT_NEAR(label.Get<RectTransform>()->ScreenRect().Center().x, 270, 1);
+}
+
+TEST_F(KeepOnScreenTest, ALabelComesOutFromUnderABandThatCoversPartOfIt) {
+    struct Case {
+        Vec2 edge;
+        float depth, up;                ///< The band's in pixels, the label's in metres: 4 m is 238 pixels.
+        std::optional<float> nearEdge;  ///< Of the label, to the band; none if the band leaves it be.
+    };
+    for (const auto& [edge, depth, up, nearEdge] :
+         {Case{kit::kTop, 240, 4, 960 - 240 - kMarginPixels},
+          Case{kit::kBottom, 250, -4, 250 + kMarginPixels}, Case{kit::kTop, 200, 4, std::nullopt}}) {
+        SCOPED_TRACE(depth);
+        Node& band = Band(edge, depth);
+        RectTransform& label = Label(0, up);
+        const Rect seen = label.ScreenRect();
+        band.SetActive(false);
+        for (int frame = 0; frame < 2; ++frame) app.Step(0.02);
+        const Rect free = label.ScreenRect();
+        EXPECT_NEAR(edge == kit::kTop ? seen.max.y : seen.min.y,
+                    nearEdge.value_or(edge == kit::kTop ? free.max.y : free.min.y), 1);
+        EXPECT_NEAR(free.Center().y, 480 + up * 59.4f, 1) << "it goes back once the band is gone";
+        label.GetNode().Parent()->Destroy();
+        band.Destroy();
+    }
+}
+
+TEST_F(KeepOnScreenTest, ALabelWhollyUnderABandTucksInRatherThanShowItsEnd) {
+    Band(kit::kTop, 300);
+    // Half of it reaches beyond the band's end.
+    EXPECT_NEAR(Label(2.5f, 6).ScreenRect().max.x, 270 + 150, 1);
+    EXPECT_NEAR(Label(-2.5f, 6).ScreenRect().min.x, 270 - 150, 1);
+    EXPECT_NEAR(Label(0, 6, 600).ScreenRect().max.y, 960 - 300 - kMarginPixels, 1)
+        << "unless it may slide far enough to come out";
 }
 
 }  // namespace
