@@ -3,6 +3,7 @@
 #include "content/screens/Kit.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "game/foundation/widgets/KeepOnScreen.h"
 #include "game/gathering/nodes/HitReaction.h"
 #include "game/gathering/nodes/HitTarget.h"
 #include "game/gathering/nodes/LevelNotice.h"
@@ -59,6 +60,7 @@ LevelNotice& AddLevelNotice(Node& root, float height) {
     Node& card = Card(panel, Fill(), palette::cream, kPill).GetNode();
     Icon(card, At(kLeft, {20, 0}, {62, 62}), "lock");
     auto& notice = card.Add<LevelNotice>();
+    notice.keepOnScreen = &card.Add<KeepOnScreen>(150.0f);
     notice.lockText = &Label(card, Fill({86, 24, 0, 0}), "", Plain(46));
     return notice;
 }

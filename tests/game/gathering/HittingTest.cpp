@@ -7,8 +7,10 @@
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/attractions/AttractionTasks.h"
+#include "game/foundation/widgets/KeepOnScreen.h"
 #include "game/gathering/helpers/HelperAgent.h"
 #include "game/gathering/nodes/HitReaction.h"
 #include "game/gathering/nodes/LevelNotice.h"
@@ -137,6 +139,26 @@ TEST(ResourceNode, TurnsAwayAPlayerBelowItsLevelForAWhile) {
 
     SavedPlayer().xpLevel = 3;
     EXPECT_TRUE(park.RunUntil([&] { return tree.IsBroken(); }, 6s));
+}
+
+TEST(ResourceNode, ALevelSignKeepsOnTheScreenWhileItShowsAndCostsNothingOtherwise) {
+    TestPark park({.level = 1, .task = "none"});
+    const HittableObject& tree = Plant(park, kOpenGround, 3);
+    const auto sliding = [] {
+        return std::ranges::count_if(FindAll<LevelNotice>(Inactive::Include), [](const LevelNotice* notice) {
+            return notice->keepOnScreen->IsEnabled();
+        });
+    };
+    ASSERT_GT(FindAll<LevelNotice>(Inactive::Include).size(), 50u);
+    EXPECT_EQ(sliding(), 0);
+    // The tree 4.2 m left of the player: its sign would reach 85 pixels past the edge.
+    park.StandAt(kOpenGround + 4.2f * kRight);
+    tree.levelNotice->Show(3);
+    park.Run(0.5s);
+    EXPECT_EQ(sliding(), 1);
+    EXPECT_GE(RectOf(*tree.levelNotice).ScreenRect().min.x, 0);
+    park.Run(2s);
+    EXPECT_EQ(sliding(), 0);
 }
 
 TEST(ResourceNode, TwoWithinReachAreChoppedOneAfterTheOther) {

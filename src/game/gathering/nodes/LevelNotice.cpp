@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/foundation/widgets/KeepOnScreen.h"
 
 namespace fairgrove {
 namespace {
@@ -22,6 +23,7 @@ void LevelNotice::Hide() {
     _lockSeq.Kill();
     GetNode().SetLocalScale(0);
     if (lockGroup) lockGroup->alpha = 0;
+    if (keepOnScreen) keepOnScreen->SetEnabled(false);
 }
 
 void LevelNotice::Show(int level) {
@@ -29,13 +31,17 @@ void LevelNotice::Show(int level) {
     _nextLockToastAt = Time::Now() + kMinInterval;
     Hide();
     lockText->text = fmt::format("Level {}", level);
+    if (keepOnScreen) keepOnScreen->SetEnabled(true);
     _lockSeq = tween::Sequence(*this)
                    .Append(tween::Scale(GetNode(), 1, showDur).SetEase(Ease::OutBack))
                    .Join(tween::Fade(*lockGroup, 1, showDur))
                    .AppendInterval(holdDur)
                    .Append(tween::Scale(GetNode(), 0, hideDur).SetEase(Ease::InBack))
                    .Join(tween::Fade(*lockGroup, 0, hideDur))
-                   .OnComplete(this, [this] { lockText->text.clear(); });
+                   .OnComplete(this, [this] {
+                       lockText->text.clear();
+                       if (keepOnScreen) keepOnScreen->SetEnabled(false);
+                   });
 }
 
 }  // namespace fairgrove

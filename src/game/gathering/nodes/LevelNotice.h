@@ -6,12 +6,15 @@
 namespace fairgrove {
 
 class CanvasGroup;
+class KeepOnScreen;
 class Text;
 
 /// Pops up on its node to tell the player which level something asks for.
 class LevelNotice : public Component {
 public:
     Text* lockText = nullptr;
+    /// Optional: runs only while the notice shows, since every tree and rock has a hidden one.
+    KeepOnScreen* keepOnScreen = nullptr;
     float showDur = 0.25f, holdDur = 1.5f, hideDur = 0.2f;  ///< Seconds.
 
     void Show(int level);
