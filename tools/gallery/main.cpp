@@ -33,6 +33,8 @@
 #include "game/monetisation/ads/AdConfiguration.h"
 #include "game/monetisation/ads/CommercialAd.h"
 #include "game/monetisation/ads/CommercialBreakWindow.h"
+#include "game/monetisation/boosters/DoubleIncomeController.h"
+#include "game/monetisation/boosters/SpeedBoostController.h"
 #include "game/monetisation/shop/ShopPanelUI.h"
 #include "game/progression/levels/XPUIController.h"
 #include "game/progression/missions/DailyMissionsPanel.h"
@@ -221,6 +223,15 @@ std::vector<Shot> Shots() {
         {"plaza-income", Built(), AtStand("IncomeStand")},
         {"plaza-speed", Built(), AtStand("SpeedStand")},
         {"plaza-offer", Built(), AtStand("WoodOffer")},
+        {"plaza-boosters", Built(),
+         [](TestPark& park) {
+             Quiet(park);
+             park.Find("IncomeStand").Get<DoubleIncomeController>()->OnTicketPressed();
+             park.Find("SpeedStand").Get<SpeedBoostController>()->OnBuyWithTicket();
+             park.StandAt((park.Find("IncomeStand").Position() + park.Find("SpeedStand").Position()) / 2.0f -
+                              4.0f * kForward,
+                          2s);
+         }},
         {"hire-station",
          {.level = 4, .tickets = 2, .task = "none"},
          [](TestPark& park) {
@@ -286,6 +297,23 @@ std::vector<Shot> Shots() {
                  [&] { return (vip = TicketQueueManager::Instance->CurrentVIP()) && vip->VIPIsBlocking(); },
                  120s);
              if (vip) park.StandAt(vip->TargetQueuePoint->Position() - 3.0f * kForward + 3.0f * kRight, 3s);
+         }},
+        {"vip-near",
+         {.counter = true,
+          .task = "none",
+          .edit =
+              [](ScriptableManager& stores) {
+                  stores.ticketCounterSO->ticketCounterData.Gate(1)->isActive = true;
+              }},
+         [](TestPark& park) {
+             Quiet(park);
+             Installer().parkCapacity->maxCapacity = 1000;
+             VisitorAgent* vip = nullptr;
+             park.RunUntil(
+                 [&] { return (vip = TicketQueueManager::Instance->CurrentVIP()) && vip->VIPIsBlocking(); },
+                 120s);
+             // Close enough for the VIP to make the offer.
+             if (vip) park.StandAt(vip->GetNode().Position() - 1.5f * kForward, 3s);
          }},
         {"catalogue", Built(),
          [](TestPark& park) {

@@ -73,7 +73,8 @@ Button& AddChoice(Node& row, std::string icon, std::string price, Color color, O
 Node& AddBoosterFaces(WorldSpaceSpeedBoostView& view, std::string title, std::string icon) {
     Node& row = AddOfferCard(*view.popup, std::move(title), std::move(icon));
     view.buttonsGroup = row.Parent();
-    view.timerGroup = &Card(*view.popup, Sized(260, 90), palette::cream, kPill).GetNode();
+    view.timerGroup = &Card(*view.popup, Sized(250, 90), palette::cream, kPill).GetNode();
+    view.timerGroup->Add<KeepOnScreen>(125.0f);
     Icon(*view.timerGroup, At(kLeft, {14, 0}, {70, 70}), "clock");
     view.timerText = &Label(*view.timerGroup, Fill({90, 24, 0, 0}), "", Plain(48));
     view.purchaseCollider = view.GetNode().Get<Collider>();

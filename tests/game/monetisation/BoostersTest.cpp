@@ -1,5 +1,6 @@
 #include "PlazaPark.h"
 #include "game/monetisation/boosters/DoubleIncomeController.h"
+#include "game/monetisation/boosters/SpeedBoostController.h"
 #include "game/monetisation/boosters/WorldSpaceSpeedBoostView.h"
 
 namespace fairgrove {
@@ -102,6 +103,28 @@ TEST(BoosterStand, SignsGiveWayToTheNeighboursPopupAndOnlyToIt) {
         }
         EXPECT_EQ(signShown("IncomeStand"), incomeSign) << at;
         EXPECT_EQ(signShown("SpeedStand"), speedSign) << at;
+    }
+}
+
+TEST(BoosterStand, TheTwoTimersStandApartAndOnTheScreen) {
+    for (const Vec2 screen : {Vec2(540, 960), Vec2(412, 915), Vec2(1280, 720)}) {
+        SCOPED_TRACE(screen.x);
+        PlazaPark park({.tickets = 2, .screen = screen});
+        park.Find("IncomeStand").Get<DoubleIncomeController>()->OnTicketPressed();
+        park.Find("SpeedStand").Get<SpeedBoostController>()->OnBuyWithTicket();
+        // Where both pop-ups reach past the screen's edges.
+        park.StandAt((park.Find("IncomeStand").Position() + park.Find("SpeedStand").Position()) / 2.0f -
+                         4.0f * kForward,
+                     1s);
+        const auto timer = [&park](std::string_view stand) {
+            const Node& group = *park.Find(stand).Get<WorldSpaceSpeedBoostView>()->timerGroup;
+            EXPECT_TRUE(group.IsActiveInHierarchy()) << stand;
+            return group.Get<RectTransform>()->ScreenRect();
+        };
+        const Rect income = timer("IncomeStand"), speed = timer("SpeedStand");
+        EXPECT_LT(income.max.x, speed.min.x);
+        EXPECT_GE(income.min.x, 0);
+        EXPECT_LE(speed.max.x, screen.x);
     }
 }
 
