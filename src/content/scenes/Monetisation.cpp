@@ -63,6 +63,11 @@ void AddPlaza(Park& park) {
     Node& speed = *plaza.Find("SpeedStand");
     for (auto [stand, other] : {std::pair(&income, &speed), {&speed, &income}})
         stand->Find("Model")->Get<ShownNearPlayer>()->quietSpots.push_back(other->Position());
+    // From the hire station, whose pop-up covers part of them, they would also stand at the screen's edge.
+    if (const Node* hire = park.world.Find("HireStation")) {
+        for (const char* sign : {"IncomeStand", "SpeedStand", "WoodOffer", "MetalOffer"})
+            plaza.Find(sign)->Find("Model")->Get<ShownNearPlayer>()->quietSpots.push_back(hire->Position());
+    }
 }
 
 }  // namespace

@@ -83,9 +83,10 @@ TEST(BoosterStand, FollowsThePlayerExceptWhileItCountsDown) {
     EXPECT_FALSE(park.IsOpen("SpeedStand"));
 }
 
-TEST(BoosterStand, SignsGiveWayToTheNeighboursPopupAndOnlyToIt) {
+TEST(BoosterStand, SignsGiveWayToThePopupsThatWouldCoverThemAndOnlyToThose) {
     PlazaPark park;
-    // Its own pop-up shrinks the sign's words away; a neighbour's hides the whole sign.
+    // Its own pop-up shrinks the sign's words away; a neighbour's, or the hire station's, hides the whole
+    // sign.
     const auto signShown = [&park](std::string_view stand) {
         const Node& words = *park.Find(stand).Get<WorldSpaceSpeedBoostView>()->popupBack;
         return words.IsActiveInHierarchy() && words.LocalScale().x > 0.99f;
@@ -94,8 +95,10 @@ TEST(BoosterStand, SignsGiveWayToTheNeighboursPopupAndOnlyToIt) {
         std::string_view at;
         bool incomeSign, speedSign;
     };
-    for (const auto& [at, incomeSign, speedSign] :
-         {Case{"SpeedStand", false, false}, {"", true, true}, {"IncomeStand", false, false}}) {
+    for (const auto& [at, incomeSign, speedSign] : {Case{"SpeedStand", false, false},
+                                                    {"", true, true},
+                                                    {"IncomeStand", false, false},
+                                                    {"HireStation", false, false}}) {
         if (at.empty()) {
             park.StandAt(park.Find("SpeedStand").Position() - 3.0f * kForward, 1s);
         } else {
