@@ -53,9 +53,10 @@ void AddFlyingIcons(Node& overlays, const GamePlayUI& hud) {
     }
 }
 
-/// It waits above the top edge, and is not in the safe area so that no notch can bring it into view.
+/// It waits above the top edge, and is not in the safe area so that no notch can bring it into view. It comes
+/// down over the HUD's row of currencies, as wide as that row and beside the level badge.
 RectTransform& AddNoAdNotice(Node& overlays) {
-    Node& card = Card(overlays, {kTop, kTop, kTop, {0, 200}, {820, 150}}).GetNode();
+    Node& card = Card(overlays, {kTop, kTop, kTop, {78, 200}, {868, 130}}).GetNode();
     card.name = "NoAd";
     Icon(card, At(kLeft, {30, 0}, {100, 100}), "ad");
     Label(card, Fill({150, 30, 0, 0}), "No advert is ready just now", Plain(46));

@@ -105,6 +105,20 @@ TEST(Hud, TheNoAdvertNoticeStaysLongEnoughToRead) {
     EXPECT_GE(bottom(), top);
 }
 
+TEST(Hud, TheNoAdvertNoticeLeavesTheLevelBadgeInView) {
+    for (const Vec2 size : {Vec2(540, 960), {412, 915}, {768, 1024}, {1280, 720}}) {
+        SCOPED_TRACE(size.x);
+        TestPark park({.screen = size});
+        const Rect badge = RectOf(*park.Find("xpCounter").Get<Image>()).ScreenRect();
+        UIManager::Instance->ShowNoAd();
+        for (int step = 0; step < 8; ++step) {
+            park.Run(0.2s);
+            const Rect notice = UIManager::Instance->NoAd->ScreenRect();
+            EXPECT_TRUE(notice.min.x >= badge.max.x || notice.min.y >= badge.max.y) << step;
+        }
+    }
+}
+
 struct RecordedLinks : ILinks {
     explicit RecordedLinks(std::vector<std::string>& opened) : opened(opened) {}
     void Open(const std::string& url) override { opened.push_back(url); }
