@@ -1,5 +1,6 @@
 #include "content/screens/Kit.h"
 
+#include "game/foundation/hud/HiddenUnderDialogs.h"
 #include "game/foundation/utilities/AdjustCanvas.h"
 #include "game/foundation/utilities/SafeAreaAdjuster.h"
 #include "game/foundation/widgets/FaceCamera.h"
@@ -158,6 +159,7 @@ ScrollRect& ScrollColumn(Node& parent, Place place, float spacing) {
 
 Image& Scrim(Node& parent) {
     Image& scrim = Patch(parent, Fill(), palette::ink.WithAlpha(0.72f), 0);
+    scrim.GetNode().name = HiddenUnderDialogs::kBackdrop;
     scrim.raycastTarget = true;
     return scrim;
 }

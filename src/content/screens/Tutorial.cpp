@@ -3,6 +3,7 @@
 #include "content/screens/JoystickLook.h"
 #include "content/screens/Kit.h"
 #include "game/foundation/hud/HandPingPong.h"
+#include "game/foundation/hud/HiddenUnderDialogs.h"
 #include "game/foundation/hud/UIHoleController.h"
 
 namespace fairgrove {
@@ -28,6 +29,7 @@ void Rock(Node& node, float degrees) {
 
 Node& AddDragHint(Node& parent) {
     Node& hint = Group(parent, "HandPointer", At(kBottom, {0, 250}, {500, 400}));
+    hint.Add<HiddenUnderDialogs>();
     AddStick(hint);
     AddHand(hint, At(kCenter, {50, -150}, {190, 190}), 10);
     Label(hint, At(kTop, {0, 36}, {500, 80}), "Drag to move", Outlined(56));

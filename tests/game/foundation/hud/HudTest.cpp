@@ -2,8 +2,10 @@
 
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Text.h"
+#include "game/attractions/Attraction.h"
 #include "game/foundation/boot/EventManager.h"
 #include "game/foundation/hud/GamePlayUI.h"
 #include "game/foundation/hud/RateStarsUI.h"
@@ -91,6 +93,29 @@ TEST(Hud, TheHandLeavesAtTheFirstPushEvenIfTheHudWasHidden) {
         GamePlayUI::ReturnToPlay();
         EXPECT_FALSE(IsShown(park, "HandPointer")) << hidden;
     }
+}
+
+/// Drawn, and not wholly faded.
+bool IsSeen(const Node& node) {
+    float alpha = 1;
+    for (const Node* each = &node; each; each = each->Parent()) {
+        if (const auto* group = each->Get<CanvasGroup>()) alpha *= group->alpha;
+    }
+    return node.IsActiveInHierarchy() && alpha > 0;
+}
+
+TEST(Hud, TheDragHintNeverShowsUnderADialog) {
+    TestPark park({.allBuilt = true, .task = "none"});
+    const Node& hint = park.Find("HandPointer");
+    ASSERT_TRUE(park.RunUntil([&] { return IsSeen(hint); }, 5s));
+    ASSERT_TRUE(GamePlayUI::IsOnScreen());
+    park.Find("BoatRidePlot").GetInChildren<Attraction>()->OfferUpgrade();
+    park.Run(0.5s);
+    ASSERT_TRUE(GamePlayUI::IsOnScreen()) << "the dialog stands over the HUD";
+    EXPECT_FALSE(IsSeen(hint));
+    park.Tap("Close");
+    park.Run(0.5s);
+    EXPECT_TRUE(IsSeen(hint)) << "and it comes back after";
 }
 
 TEST(Hud, TheNoAdvertNoticeStaysLongEnoughToRead) {
