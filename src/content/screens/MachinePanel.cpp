@@ -13,7 +13,8 @@ using namespace kit;
 namespace {
 
 constexpr Vec2 kPanelSize{600, 420};
-constexpr Vec3 kAboveZone{0, 3.75f, 2.85f};
+constexpr Vec3 kAboveZone{0, 3.75f, 2.85f}, kArcadeShift{-1.6f, -0.3f, 0};
+constexpr float kArcadeScale = 0.8f;
 
 Text& AddAmount(Node& parent, Place place, ResourceType type) {
     Node& chip = Patch(parent, place, palette::sand.Lighter(0.45f), 30).GetNode();
@@ -74,7 +75,12 @@ void AddFinishButtons(Node& root, UIConverterController& panel) {
 
 UIConverterController& AddMachinePanel(Node& parent, Vec3 inputZone, ResourceType input,
                                        ResourceType output) {
-    Node& root = WorldPanel(parent, "Panel", inputZone + kAboveZone, kPanelSize);
+    // The arcade's cabinet stands tall just east of its zone, and a panel like the others' would hide it:
+    // this one is smaller and to the west, clear of the cabinet even on a narrow screen.
+    const bool isArcade = output == ResourceType::Tickets;
+    Node& root =
+        WorldPanel(parent, "Panel", inputZone + kAboveZone + (isArcade ? kArcadeShift : Vec3(0)), kPanelSize);
+    if (isArcade) root.SetLocalScale(kWorldUnit * kArcadeScale);
     root.Get<Canvas>()->sortOrder = 1;
     auto& panel = root.Add<UIConverterController>();
     panel.canvasGroup = &root.Add<CanvasGroup>();

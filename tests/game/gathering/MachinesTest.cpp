@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "content/models/MachineModels.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Input.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
@@ -348,6 +351,30 @@ TEST(MachinePanel, UsesUpAFinishOnlyOnWorkAndTheFreeOneOnce) {
     park.Tap(park.Part(kSawmill, "FinishAd"));
     ASSERT_TRUE(park.WatchAd());
     EXPECT_EQ(park.Get(kSawmill).table.Count(), 2);
+}
+
+TEST(ArcadePanel, LeavesTheCabinetInView) {
+    for (const Vec2 screen : {Vec2(540, 960), {412, 915}, {768, 1024}, {1280, 720}}) {
+        SCOPED_TRACE(screen.x);
+        const auto unlocked = [](ScriptableManager& stores) {
+            stores.playerData->PlayerData.*PlayerData::BalanceField(Tokens) = 200;
+            for (ConverterResources& record : stores.resourceItemSO->playerResources.converters)
+                record.isUnlocked = true;
+        };
+        TestPark park({.level = 9, .task = "get_1_ticket", .edit = unlocked, .screen = screen});
+        park.StandIn(*park.Find(kArcade).Find("InputZone"), 2s);
+        const UIConverterController& panel = *park.Find(kArcade).Get<Machine>()->uiConverterController;
+        ASSERT_GT(panel.canvasGroup->alpha, 0.9f);
+        const Rect covered = panel.infoParent->Get<RectTransform>()->ScreenRect();
+        // The screen and the ball, from the bottom of the screen to the top of the marquee.
+        const Node& body = *park.Find(kArcade).Find("Body");
+        for (const float height : {1.3f, 2.0f, 2.8f}) {
+            const Vec2 cabinet =
+                Camera::Main()->WorldToScreen(body.TransformPoint({kArcadePlayerSpot.x, height, -0.1f}));
+            EXPECT_FALSE(covered.Contains(cabinet))
+                << height << " m up, at " << cabinet.x << ", " << cabinet.y;
+        }
+    }
 }
 
 }  // namespace
