@@ -312,8 +312,10 @@ std::vector<Shot> Shots() {
              park.RunUntil(
                  [&] { return (vip = TicketQueueManager::Instance->CurrentVIP()) && vip->VIPIsBlocking(); },
                  120s);
-             // Close enough for the VIP to make the offer.
-             if (vip) park.StandAt(vip->GetNode().Position() - 1.5f * kForward, 3s);
+             if (!vip) return;
+             // From beside the lines to close enough for the VIP to make the offer.
+             park.StandAt(vip->TargetQueuePoint->Position() - 3.0f * kForward + 3.0f * kRight, 1s);
+             park.StandAt(vip->GetNode().Position() + Vec3(1.2f, 0, -1), 2s);
          }},
         {"catalogue", Built(),
          [](TestPark& park) {
