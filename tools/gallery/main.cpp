@@ -279,8 +279,9 @@ std::vector<Shot> Shots() {
         {"fly-coins", Built(),
          [](TestPark& park) {
              Quiet(park);
-             UIFlyRouter::instance->StartAnimate({{Coin, 50}, {Wood, 20}}, &park.Find("BoatRidePlot"));
-             park.Run(0.35s);
+             // From the player, halfway to the counters.
+             UIFlyRouter::instance->StartAnimate({{Coin, 50}, {Wood, 20}});
+             park.Run(0.9s);
          }},
         {"vip",
          {.counter = true,
