@@ -86,7 +86,12 @@ TEST(Dressing, TheGuidesBubbleKeepsClearOfTheTaskCardAndTheTipBar) {
     for (const auto [screen, away] : {Case{{540, 960}, {0, 0, -6.4f}}, Case{{412, 915}, {1.5f, 0, -6}},
                                       Case{{1280, 720}, {0, 0, -6.2f}}}) {
         SCOPED_TRACE(fmt::format("{}x{}, {} m north of what the camera shows", screen.x, screen.y, -away.z));
-        TestPark park({.screen = screen});
+        // A task whose card has a row of chips, and is the taller for it.
+        TestPark park({.wood = 25,
+                       .metal = 15,
+                       .plot = AreaStateType::Unlocked,
+                       .task = "build_boat_ride",
+                       .screen = screen});
         Node& guide = park.Find("Guide");
         Node& panel = *guide.Find("Bubble");
         // The camera is pointed at a place near him, as it is when a task begins.
