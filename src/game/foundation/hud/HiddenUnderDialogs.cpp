@@ -1,5 +1,7 @@
 #include "game/foundation/hud/HiddenUnderDialogs.h"
 
+#include <algorithm>
+
 #include "engine/scene/App.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
