@@ -174,6 +174,27 @@ auto LevelsUp(TestPark::Duration wait) {
     };
 }
 
+TestPark::Setup TwoGates() {
+    return {.counter = true, .task = "none", .edit = [](ScriptableManager& stores) {
+                stores.ticketCounterSO->ticketCounterData.Gate(1)->isActive = true;
+            }};
+}
+
+/// Waits for a VIP to hold up the line, and stands beside the lines, or close enough for the VIP to make the
+/// offer.
+auto AtVip(bool close) {
+    return [=](TestPark& park) {
+        Quiet(park);
+        Installer().parkCapacity->maxCapacity = 1000;
+        VisitorAgent* vip = nullptr;
+        park.RunUntil(
+            [&] { return (vip = TicketQueueManager::Instance->CurrentVIP()) && vip->VIPIsBlocking(); }, 120s);
+        if (!vip) return;
+        park.StandAt(vip->TargetQueuePoint->Position() - 3.0f * kForward + 3.0f * kRight, close ? 1s : 3s);
+        if (close) park.StandAt(vip->GetNode().Position() + Vec3(1.2f, 0, -1), 2s);
+    };
+}
+
 std::vector<Shot> Shots() {
     const TestPark::Setup fresh{};
     const TestPark::Setup early{.level = 2, .coins = 40, .wood = 30, .metal = 10, .task = "upgrade_player"};
@@ -283,41 +304,8 @@ std::vector<Shot> Shots() {
              UIFlyRouter::instance->StartAnimate({{Coin, 50}, {Wood, 20}});
              park.Run(0.9s);
          }},
-        {"vip",
-         {.counter = true,
-          .task = "none",
-          .edit =
-              [](ScriptableManager& stores) {
-                  stores.ticketCounterSO->ticketCounterData.Gate(1)->isActive = true;
-              }},
-         [](TestPark& park) {
-             Quiet(park);
-             Installer().parkCapacity->maxCapacity = 1000;
-             VisitorAgent* vip = nullptr;
-             park.RunUntil(
-                 [&] { return (vip = TicketQueueManager::Instance->CurrentVIP()) && vip->VIPIsBlocking(); },
-                 120s);
-             if (vip) park.StandAt(vip->TargetQueuePoint->Position() - 3.0f * kForward + 3.0f * kRight, 3s);
-         }},
-        {"vip-near",
-         {.counter = true,
-          .task = "none",
-          .edit =
-              [](ScriptableManager& stores) {
-                  stores.ticketCounterSO->ticketCounterData.Gate(1)->isActive = true;
-              }},
-         [](TestPark& park) {
-             Quiet(park);
-             Installer().parkCapacity->maxCapacity = 1000;
-             VisitorAgent* vip = nullptr;
-             park.RunUntil(
-                 [&] { return (vip = TicketQueueManager::Instance->CurrentVIP()) && vip->VIPIsBlocking(); },
-                 120s);
-             if (!vip) return;
-             // From beside the lines to close enough for the VIP to make the offer.
-             park.StandAt(vip->TargetQueuePoint->Position() - 3.0f * kForward + 3.0f * kRight, 1s);
-             park.StandAt(vip->GetNode().Position() + Vec3(1.2f, 0, -1), 2s);
-         }},
+        {"vip", TwoGates(), AtVip(false)},
+        {"vip-near", TwoGates(), AtVip(true)},
         {"catalogue", Built(),
          [](TestPark& park) {
              Quiet(park);
