@@ -110,6 +110,30 @@ TEST(Dressing, TheGuidesBubbleKeepsClearOfTheTaskCardAndTheTipBar) {
     }
 }
 
+TEST(Dressing, TheGuideSpeaksWholeAtTheScreensEdgeWhenThePlaceBesideHimIsPointedOut) {
+    struct Case {
+        Vec2 screen;
+        float east;  ///< Of what the camera shows: as far as he can be and still be seen.
+    };
+    for (const auto [screen, east] :
+         {Case{{540, 960}, -5.8f}, Case{{540, 960}, 5.8f}, Case{{412, 915}, -4.5f}, Case{{412, 915}, 4.5f}}) {
+        SCOPED_TRACE(fmt::format("{} wide, {} m east of what the camera shows", screen.x, east));
+        TestPark park({.screen = screen});
+        Node& guide = park.Find("Guide");
+        Node& panel = *guide.Find("Bubble");
+        CameraManager::instance->Preview(
+            &park.app->Scene().AddChild("Spot", guide.Position() - Vec3(east, 0, 0)), 10);
+        park.Run(3s);
+        ASSERT_TRUE(panel.IsActive());
+        const float feet = Camera::Main()->WorldToScreen(guide.Position()).x;
+        ASSERT_GT(feet, 0);
+        ASSERT_LT(feet, screen.x);
+        const Rect bubble = panel.Children()[1]->Get<RectTransform>()->ScreenRect();
+        EXPECT_GE(bubble.min.x, 0);
+        EXPECT_LE(bubble.max.x, screen.x);
+    }
+}
+
 TEST(Dressing, TheGuideNeverStandsOnAPlaceToStand) {
     TestPark park({.level = 12, .allBuilt = true, .counter = true, .task = "none"});
     const Node* root = &park.Find("Guide");

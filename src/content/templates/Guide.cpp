@@ -31,7 +31,7 @@ Text& AddBubble(Node& figure) {
         Card(panel, {kCenter, kCenter, kBottom, {0, 28}, {370, 150}}, palette::white, 36).GetNode();
     // The whole bubble stays in view while the guide does; its tail keeps under the straight part of its
     // edge.
-    auto& keep = bubble.Add<KeepOnScreen>(200.0f);
+    auto& keep = bubble.Add<KeepOnScreen>(280.0f);
     keep.followers = {outline, tail(30, palette::white)};
     keep.slack = 115;
     // Far enough to come out from under the task card or the tip bar when the guide stands near them.
