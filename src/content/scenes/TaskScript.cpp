@@ -12,8 +12,9 @@ using namespace TaskIds;
 constexpr Vec2 kFarSide{-4.6f, -1.7f};
 /// South of the avenue's lamp that stands where the electronics lab's guide would.
 constexpr Vec2 kBelowTheLamp{3.3f, -3};
-/// North of the lamp at the corner of the arcade yard.
-constexpr Vec2 kInTheArcade{3.3f, 0.4f};
+/// Past the lamp at the corner of the arcade yard, clear of its bunting, and low enough for the bubble to
+/// clear the machine's window.
+constexpr Vec2 kInTheArcade{-3, -2.4f};
 
 constexpr TaskScript kScripts[] = {
     {DemolishBoatRideArea, "hammer", "Welcome! Stand still by the wreck to smash it.", {4.4f, -1.7f}},
