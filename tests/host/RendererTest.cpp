@@ -137,7 +137,28 @@ TEST_F(RendererTest, ShapesAreRoundedOutlinedFilledAndClipped) {
     EXPECT_THAT(Pixel(130, 70), Shows(kBlack));
     EXPECT_THAT(Pixel(250, 95), Shows(kWhite));
     EXPECT_THAT(Pixel(250, 105), Shows(kBlack));
-    EXPECT_EQ(snapshot.Stats().drawCalls, 1);
+    // One for each run of quads that needs the same program: rounded, filled, and a plain square.
+    EXPECT_EQ(snapshot.Stats().drawCalls, 3);
+}
+
+TEST_F(RendererTest, QuadsOfEveryKindBlendInTheirOrder) {
+    Node& canvas = PixelCanvas();
+    const auto flag = [] { return Model().AddGlowing(Box(1, 1, 1), kBlue); };
+    // Each half covers the one before it, and a plain square, one with an outline and one with corners each
+    // come out as they should.
+    kit::Patch(canvas, Square(0, 0), kRed, 0);
+    kit::Picture(canvas, Square(0, 0), Sprite::Picture("flag", flag, {.yaw = 0, .pitch = 0}),
+                 kWhite.WithAlpha(0.5f));
+    kit::Patch(canvas, Square(0, 0), kGreen.WithAlpha(0.5f), 0);
+    kit::Picture(canvas, Square(100, 0), Rounded{0, kRed, 10, kBlue});
+    kit::Picture(canvas, Square(200, 0), Rounded{50, kRed});
+    Draw();
+
+    EXPECT_THAT(Pixel(50, 50), Shows(Color{0.25f, 0.5f, 0.25f}));
+    EXPECT_THAT(Pixel(150, 50), Shows(kRed));
+    EXPECT_THAT(Pixel(150, 3), Shows(kBlue));
+    EXPECT_THAT(Pixel(250, 50), Shows(kRed));
+    EXPECT_THAT(Pixel(203, 3), Shows(kBlack));
 }
 
 TEST_F(RendererTest, AScreenWithNoWorldShowsItsInterfaceBlendedOverTheBackground) {

@@ -7,11 +7,7 @@
 
 namespace fairgrove {
 
-UiPass::UiPass(WorldPass& world, RenderStats& stats)
-    : stats(stats),
-      program("ui", fmt::format("#define SPRITE_SIZE {}.0\n#define FIELD_PER_UV {:f}\n", SpriteAtlas::kSize,
-                                Font::kAtlasSize / (2.0 * Font::kSpread))),
-      sprites(world) {
+UiPass::UiPass(WorldPass& world, RenderStats& stats) : stats(stats), sprites(world) {
     glBindTexture(GL_TEXTURE_2D, font);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, Font::kAtlasSize, Font::kAtlasSize);
     SetSampling(GL_TEXTURE_2D, GL_LINEAR);
@@ -20,9 +16,6 @@ UiPass::UiPass(WorldPass& world, RenderStats& stats)
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     for (GLuint i = 0; i < sizeof(GpuQuad) / sizeof(Vec4); ++i)
         SetAttribute(i, 4, GL_FLOAT, sizeof(GpuQuad), i * sizeof(Vec4), 1);
-    program.Use();
-    program.Set("sprites", 1);
-    program.Set("font", 2);
 }
 
 void UiPass::Prepare(const UiDrawList& list) {
@@ -61,22 +54,67 @@ UiPass::GpuQuad UiPass::Pack(const UiQuad& quad) {
     return gpu;
 }
 
+UiPass::Variant UiPass::VariantOf(const GpuQuad& quad) {
+    // As ui.frag tells them apart.
+    const bool filled = quad.shape.z > 0.5f;
+    switch (static_cast<UiQuad::Kind>(quad.originAndKind.w)) {
+        case UiQuad::Kind::Rounded: {
+            const bool holed = quad.source.z > 0;
+            const bool plain = quad.shape.x <= 0 && quad.shape.y <= 0 && !holed;
+            return {plain ? Variant::Kind::Plain : Variant::Kind::Rounded, filled, holed};
+        }
+        case UiQuad::Kind::Sprite: return {Variant::Kind::Sprite, filled, false};
+        case UiQuad::Kind::Glyph: return {Variant::Kind::Glyph, filled, false};
+    }
+    return {};
+}
+
+const Program& UiPass::ProgramFor(Variant variant) {
+    constexpr const char* kKinds[] = {"PLAIN", "ROUNDED", "SPRITE", "GLYPH"};
+    const auto [entry, isNew] = programs.try_emplace(
+        variant, "ui",
+        fmt::format("#define SPRITE_SIZE {}.0\n#define FIELD_PER_UV {:f}\n#define {}\n{}{}",
+                    SpriteAtlas::kSize, Font::kAtlasSize / (2.0 * Font::kSpread),
+                    kKinds[static_cast<int>(variant.kind)], variant.filled ? "#define FILLED\n" : "",
+                    variant.holed ? "#define HOLE\n" : ""));
+    if (isNew) {
+        entry->second.Use();
+        entry->second.Set("sprites", 1);
+        entry->second.Set("font", 2);
+    }
+    return entry->second;
+}
+
 void UiPass::Draw(std::span<const UiQuad> quads, const Mat4& viewProjection) {
     if (quads.empty()) return;
     packed.clear();
     for (const UiQuad& quad : quads) packed.push_back(Pack(quad));
 
-    program.Use();
-    program.Set("viewProjection", viewProjection);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, std::span(packed).size_bytes(), packed.data(), GL_STREAM_DRAW);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<int>(packed.size()));
+    // In order, since each is blended over those before it.
+    for (std::size_t first = 0; first < packed.size();) {
+        const Variant variant = VariantOf(packed[first]);
+        std::size_t last = first + 1;
+        while (last < packed.size() && VariantOf(packed[last]) == variant) ++last;
+        DrawRun(ProgramFor(variant), viewProjection, first, last - first);
+        first = last;
+    }
+}
+
+void UiPass::DrawRun(const Program& program, const Mat4& viewProjection, std::size_t first,
+                     std::size_t count) {
+    program.Use();
+    program.Set("viewProjection", viewProjection);
+    for (GLuint i = 0; i < sizeof(GpuQuad) / sizeof(Vec4); ++i)
+        SetAttribute(i, 4, GL_FLOAT, sizeof(GpuQuad), (first * sizeof(GpuQuad)) + (i * sizeof(Vec4)), 1);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<int>(count));
     ++stats.drawCalls;
-    stats.triangles += 2 * static_cast<int>(packed.size());
+    stats.triangles += 2 * static_cast<int>(count);
 }
 
 }  // namespace fairgrove

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "engine/ui/UiDrawList.h"
@@ -8,7 +10,7 @@
 
 namespace fairgrove {
 
-/// Draws the quads of the interface, a layer to a draw call.
+/// Draws the quads of the interface, a draw call for each run of quads that one program draws.
 class UiPass {
 public:
     UiPass(WorldPass& world, RenderStats& stats);
@@ -26,10 +28,29 @@ private:
         Vec4 shape, source, clip;
     };
 
+    /// Which of the programs draws a quad: its kind, and whether it has a fill and a hole.
+    struct Variant {
+        enum class Kind {
+            Plain,
+            Rounded,
+            Sprite,
+            Glyph
+        } kind;  ///< Plain: Rounded without corners or outline.
+        bool filled, holed;
+
+        bool operator==(const Variant&) const = default;
+        bool operator<(const Variant& other) const {
+            return std::tie(kind, filled, holed) < std::tie(other.kind, other.filled, other.holed);
+        }
+    };
+
     GpuQuad Pack(const UiQuad& quad);
+    static Variant VariantOf(const GpuQuad& quad);
+    const Program& ProgramFor(Variant variant);
+    void DrawRun(const Program& program, const Mat4& viewProjection, std::size_t first, std::size_t count);
 
     RenderStats& stats;
-    Program program;
+    std::map<Variant, Program> programs;
     SpriteAtlas sprites;
     GlTexture font;
     int fontVersion = -1;
