@@ -1,3 +1,4 @@
+#ifdef SEE_THROUGH
 flat in float opacity;
 
 // A see-through thing blocks the sun at only a share of the texels, spread evenly; the filtered lookup then
@@ -9,3 +10,7 @@ void main() {
     ivec2 cell = ivec2(gl_FragCoord.xy) & 3;
     if (opacity * 16.0 <= kOrder[cell.y * 4 + cell.x]) discard;
 }
+#else
+// A solid thing only writes depth, and spares every texel of the map the pattern above.
+void main() {}
+#endif

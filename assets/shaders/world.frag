@@ -1,10 +1,15 @@
+flat in vec4 lit;
+out vec4 pixel;
+
+#ifdef OUT_OF_SUN
+// A face that is turned away from the sun, or glows, looks the same in shadow as out of it.
+void main() { pixel = vec4(lit.rgb * lit.a, lit.a); }
+#else
 uniform highp sampler2DShadow shadowMap;
 uniform float shadowTexel;
 
-flat in vec4 lit;
 flat in vec3 shaded;
 in vec3 shadowPoint;
-out vec4 pixel;
 
 float sunAt(vec2 texels) { return textureLod(shadowMap, shadowPoint + vec3(texels * shadowTexel, 0.0), 0.0); }
 
@@ -16,3 +21,4 @@ void main() {
     sunlight = max(sunlight, clamp((max(fromMiddle.x, fromMiddle.y) - 0.47) / 0.03, 0.0, 1.0));
     pixel = vec4(mix(shaded, lit.rgb, sunlight) * lit.a, lit.a);
 }
+#endif

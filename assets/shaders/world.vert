@@ -14,8 +14,10 @@ uniform vec3 ambientAbove;
 
 // A face is flat, so it has just two colours, and each pixel only chooses between them.
 flat out vec4 lit;
+#ifndef OUT_OF_SUN
 flat out vec3 shaded;
 out vec3 shadowPoint;
+#endif
 
 const float kSunInShade = 0.16;  // Keeps shadows warm instead of grey.
 
@@ -33,8 +35,10 @@ void main() {
     vec3 direct = sun * max(dot(facing, towardSun), 0.0);
 
     lit = vec4(shade(surface, ambient + direct, glow), tint.a);
+#ifndef OUT_OF_SUN
     shaded = shade(surface, ambient + direct * kSunInShade, glow);
     // Looking the shadow up a little off the surface keeps a face from shading itself.
     shadowPoint = (sunViewProjection * (world + vec4(facing * 0.06, 0.0))).xyz * 0.5 + 0.5;
+#endif
     gl_Position = viewProjection * world;
 }

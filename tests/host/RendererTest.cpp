@@ -66,6 +66,31 @@ TEST_F(RendererTest, EveryKindOfMeshIsLitAndThrowsAShadow) {
     }
 }
 
+TEST_F(RendererTest, OnlyAFaceThatTheSunCanReachIsDarkerInAShadow) {
+    Put(Tile(40, 40), {0, 0, 0}).castsShadow = false;
+    Put(Box(1, 5, 8), {-3, 0, 0});  // Its shadow reaches past x = 0.
+    const struct {
+        const char* name;
+        float tilt;  ///< Toward the east.
+        bool darkerInShade;
+    } faces[] = {{"toward the sun", -60, true}, {"away from the sun", 60, false}};
+    for (const auto& [name, tilt, darker] : faces) {
+        for (const float x : {-1.0f, 3.0f})
+            Put(Tile(1.4f, 1.4f).Turned(0, 0, -tilt).At(0, 0.7f, 0), {x, 0, tilt / 20});
+    }
+    Draw();
+
+    for (const auto& [name, tilt, darker] : faces) {
+        const Color inShade = SeenAt({-1, 0.7f, tilt / 20}), inSun = SeenAt({3, 0.7f, tilt / 20});
+        EXPECT_GT(inSun.g, 0.3f) << name;
+        if (darker) {
+            EXPECT_LT(inShade.g, inSun.g - 0.1f) << name;
+        } else {
+            EXPECT_THAT(inShade, Shows(inSun)) << name;
+        }
+    }
+}
+
 TEST_F(RendererTest, AFadedThingThrowsAShadowAsFaintAsItIs) {
     Put(Tile(40, 40), {0, 0, 0}).castsShadow = false;
     const std::array fades{1.0f, 0.6f, 0.3f};
@@ -101,6 +126,23 @@ TEST_F(RendererTest, TintFlashAndFadeBelongToOneRenderer) {
     EXPECT_THAT(SeenAt({3, 0, 0}), Shows(Color{0, 0, 0.5f}));
 }
 
+TEST_F(RendererTest, FadedThingsOfOneFadeShareACallAndKeepTheirFade) {
+    constexpr int kSide = 8;
+    const struct { float fade, x; } strips[] = {{0.3f, -3}, {0.6f, 1}};
+    for (const auto& [fade, x] : strips) {
+        for (int i = 0; i < kSide * kSide; ++i) {
+            const Vec3 place(x + 0.25f * (i % kSide), 0, 0.25f * (i / kSide));
+            Put(Box(0.2f, 0.1f + 0.001f * i, 0.2f), place, kRed).fade = fade;
+        }
+    }
+    Draw();
+
+    for (const auto& [fade, x] : strips)
+        EXPECT_THAT(SeenAt({x + 0.25f * 3, 0.2f, 0.25f * 3}), Shows(kRed * Color{fade, fade, fade})) << fade;
+    // For each fade: depth first, then the faces that the sun can reach and those it cannot, and the shadows.
+    EXPECT_LE(snapshot.Stats().drawCalls, 4 * static_cast<int>(std::size(strips)));
+}
+
 TEST_F(RendererTest, SeeThroughThingsBlendFromBackToFront) {
     for (const auto& [height, color] : {std::pair(2.0f, kGreen), {3.0f, kRed}, {1.0f, kBlue}}) {
         MeshRenderer& pane = Put(Tile(1, 1), {0, height, 0}, color);
@@ -114,7 +156,8 @@ TEST_F(RendererTest, SeeThroughThingsBlendFromBackToFront) {
 TEST_F(RendererTest, ACrowdOfDifferentThingsTakesAFewCallsAndNoBackFaces) {
     for (int i = 0; i < 300; ++i) Put(Box(0.2f, 0.01f * (i + 1), 0.2f), {i % 5, 0, i % 7}, kWhite, i % 2);
     Draw();
-    EXPECT_LE(snapshot.Stats().drawCalls, 4);
+    // The moving and the still: the faces that the sun can reach, those it cannot, and the shadows.
+    EXPECT_LE(snapshot.Stats().drawCalls, 6);
     EXPECT_LE(snapshot.Stats().triangles, 300 * 12);
 }
 

@@ -33,7 +33,9 @@ void DrawList::Collect() {
     patches.clear();
     instances.resize(1);
     for (auto* pieces : {&oddments, &solidPieces, &translucentPieces, &fadedPieces}) pieces->clear();
-    for (auto* pass : {&shadows, &opaque, &translucent, &faded}) pass->clear();
+    for (auto* pass : {&shadows, &thinShadows, &opaque, &translucent, &faded}) pass->clear();
+    for (Oddments& group : fadedOddments) group.pieces.clear();
+    fadedGroups = 0;
     const Camera* camera = Camera::Main();
     if (camera) Aim(*camera);
     Animator::PoseAll();
@@ -53,9 +55,8 @@ void DrawList::Collect() {
     std::ranges::sort(translucentPieces, std::greater(), [this](const Piece& piece) {
         return LengthSquared(Vec3(piece.instance.transform[3]) - eye);
     });
-    BatchPieces(translucentPieces, translucent);
-    std::ranges::sort(fadedPieces, {}, MeshId);
-    BatchPieces(fadedPieces, faded);
+    BatchPieces(translucentPieces, translucent, thinShadows);
+    BatchFaded();
 }
 
 void DrawList::Aim(const Camera& camera) {
@@ -124,21 +125,41 @@ void DrawList::AddPiece(std::vector<Piece>& pieces, const MeshPtr& mesh, const I
 
 void DrawList::BatchSolids() {
     // Later meshes first: the ground is made first, and is then mostly rejected by depth.
-    std::ranges::sort(solidPieces, std::greater(), MeshId);
-    for (auto first = solidPieces.begin(); first != solidPieces.end();) {
+    BatchOrMerge(solidPieces, oddments, opaque, shadows);
+}
+
+void DrawList::BatchFaded() {
+    const auto fade = [](const Piece& piece) { return piece.instance.tint.a; };
+    std::ranges::sort(fadedPieces, {}, fade);
+    for (auto first = fadedPieces.begin(); first != fadedPieces.end();) {
+        const auto last = std::ranges::upper_bound(first, fadedPieces.end(), fade(*first), {}, fade);
+        if (fadedGroups == fadedOddments.size()) fadedOddments.emplace_back();
+        Oddments& group = fadedOddments[fadedGroups++];
+        group.instance = static_cast<int>(instances.size());
+        instances.push_back({.tint = kWhite.WithAlpha(fade(*first))});
+        BatchOrMerge(std::span(first, last), group.pieces, faded, thinShadows);
+        first = last;
+    }
+}
+
+void DrawList::BatchOrMerge(std::span<Piece> pieces, std::vector<Piece>& small, std::vector<Batch>& pass,
+                            std::vector<Batch>& shadowPass) {
+    std::ranges::sort(pieces, std::greater(), MeshId);
+    for (auto first = pieces.begin(); first != pieces.end();) {
         const auto last =
-            std::ranges::upper_bound(first, solidPieces.end(), MeshId(*first), std::greater(), MeshId);
+            std::ranges::upper_bound(first, pieces.end(), MeshId(*first), std::greater(), MeshId);
         const std::span copies(first, last);
         if (copies.size() * (*first->mesh)->TriangleCount() >= kTrianglesWorthACall) {
-            BatchPieces(copies, opaque);
+            BatchPieces(copies, pass, shadowPass);
         } else {
-            oddments.insert(oddments.end(), first, last);
+            small.insert(small.end(), first, last);
         }
         first = last;
     }
 }
 
-void DrawList::BatchPieces(std::span<const Piece> pieces, std::vector<Batch>& pass) {
+void DrawList::BatchPieces(std::span<const Piece> pieces, std::vector<Batch>& pass,
+                           std::vector<Batch>& shadowPass) {
     const auto batch = [&](std::vector<Batch>& batches, bool Sight::*wanted) {
         const std::size_t before = batches.size();
         for (const auto& [mesh, instance, sight] : pieces) {
@@ -150,7 +171,7 @@ void DrawList::BatchPieces(std::span<const Piece> pieces, std::vector<Batch>& pa
         }
     };
     batch(pass, &Sight::seen);
-    batch(shadows, &Sight::shades);
+    batch(shadowPass, &Sight::shades);
 }
 
 void DrawList::AddLine(const LineRenderer& line) {

@@ -45,6 +45,12 @@ public:
         Instance instance;
         Sight sight;
     };
+    /// Faded things too small for a call each, all of one fade, to be drawn as one with
+    /// `instances[instance]`, which gives that fade.
+    struct Oddments {
+        std::vector<Piece> pieces;
+        int instance = 0;
+    };
     /// Some of the indices of `scenery`.
     struct Patch {
         std::span<const std::uint32_t> indices;
@@ -59,9 +65,12 @@ public:
     Mat4 sunViewProjection{1};
     MeshPtr scenery;  ///< All that is static, in world space.
     std::vector<Patch> patches;
-    std::vector<Piece> oddments;         ///< Solid things too small for a call each, to be drawn as one.
-    std::vector<Instance> instances{1};  ///< The first leaves a mesh as it is.
+    std::vector<Piece> oddments;          ///< Solid things too small for a call each, to be drawn as one.
+    std::vector<Instance> instances{1};   ///< The first leaves a mesh as it is.
+    std::vector<Oddments> fadedOddments;  ///< One for each fade. Only the first `fadedGroups` are in use.
+    std::size_t fadedGroups = 0;
     std::vector<Batch> shadows;
+    std::vector<Batch> thinShadows;  ///< Those of see-through things, which block only a share of the sun.
     std::vector<Batch> opaque;
     std::vector<Batch> translucent;  ///< Things that are see-through by nature, from back to front.
     std::vector<Batch> faded;        ///< Solid things made see-through, of which only the front should show.
@@ -77,7 +86,12 @@ private:
                   bool castsShadow);
     void AddLine(const LineRenderer& line);
     void BatchSolids();
-    void BatchPieces(std::span<const Piece> pieces, std::vector<Batch>& pass);
+    void BatchFaded();
+    /// Sorts `pieces` by mesh, batches the copies of a mesh that are worth a call, and puts the rest in
+    /// `small`.
+    void BatchOrMerge(std::span<Piece> pieces, std::vector<Piece>& small, std::vector<Batch>& pass,
+                      std::vector<Batch>& shadowPass);
+    void BatchPieces(std::span<const Piece> pieces, std::vector<Batch>& pass, std::vector<Batch>& shadowPass);
 
     Frustum view{viewProjection}, sunView{sunViewProjection};
     Vec3 shadowPerMetre{0};  ///< From a point one metre up to its shadow.

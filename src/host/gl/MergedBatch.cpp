@@ -5,9 +5,10 @@
 namespace fairgrove {
 namespace {
 
-/// What world.vert does with an instance's tint and flash.
+/// What world.vert does with the colour of an instance's tint and with its flash. A fade stays with the
+/// instance that the batch is drawn with.
 void Paint(std::span<Vertex> vertices, Color tint, Color flash) {
-    if (tint == kWhite && flash.a == 0) return;
+    if (tint.WithAlpha(1) == kWhite && flash.a == 0) return;
     for (Vertex& vertex : vertices) {
         auto& [r, g, b, glow] = vertex.color;
         const Vec3 tinted = Vec3(r, g, b) * Vec3(tint.r, tint.g, tint.b);
@@ -26,11 +27,11 @@ void MergedBatch::FillWithScenery(const DrawList& list) {
     UploadPicks();
 }
 
-void MergedBatch::FillWithOddments(const DrawList& list) {
+void MergedBatch::FillWithOddments(std::span<const DrawList::Piece> pieces, Vec3 eye) {
     merged.Clear();
-    for (const auto& [mesh, instance, sight] : list.oddments) {
+    for (const auto& [mesh, instance, sight] : pieces) {
         Paint(merged.Append(**mesh, instance.transform), instance.tint, instance.flash);
-        Pick(merged, std::span(merged.indices).last((*mesh)->indices.size()), sight, list.eye);
+        Pick(merged, std::span(merged.indices).last((*mesh)->indices.size()), sight, eye);
     }
     gpu.SetVertices(merged.vertices, GL_STREAM_DRAW);
     UploadPicks();
@@ -42,20 +43,28 @@ void MergedBatch::Pick(const Mesh& mesh, std::span<const std::uint32_t> indices,
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         const auto corner = [&](int n) { return mesh.vertices[indices[i + n]].position; };
         const auto pick = [&](std::vector<std::uint32_t>& picks) {
-            for (const std::uint32_t index : indices.subspan(i, 3)) picks.push_back(index);
+            picks.insert(picks.end(), indices.begin() + i, indices.begin() + i + 3);
         };
         const Vec3 outward = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
-        if (sight.seen && glm::dot(outward, eye - corner(0)) > 0) pick(seen);
+        if (sight.seen && glm::dot(outward, eye - corner(0)) > 0) {
+            // A face takes its colour from its last corner, as world.vert lights it.
+            const Vertex& last = mesh.vertices[indices[i + 2]];
+            const bool lightable = last.color[3] < 255 && glm::dot(last.normal, towardSun) > 0;
+            pick(lightable ? sunlit : unlit);
+        }
         if (sight.shades && glm::dot(outward, towardSun) > 0) pick(shading);
     }
 }
 
 void MergedBatch::UploadPicks() {
-    seenCount = static_cast<int>(seen.size());
+    sunlitCount = static_cast<int>(sunlit.size());
+    unlitCount = static_cast<int>(unlit.size());
     shadingCount = static_cast<int>(shading.size());
-    seen.insert(seen.end(), shading.begin(), shading.end());
-    gpu.SetIndices(seen, GL_STREAM_DRAW);
-    seen.clear();
+    sunlit.insert(sunlit.end(), unlit.begin(), unlit.end());
+    sunlit.insert(sunlit.end(), shading.begin(), shading.end());
+    gpu.SetIndices(sunlit, GL_STREAM_DRAW);
+    sunlit.clear();
+    unlit.clear();
     shading.clear();
 }
 

@@ -31,9 +31,12 @@ void WorldPass::Draw(const DrawList& list, const RenderTarget& target, Color bac
     target.Bind();
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    UseLitProgram(list);
-    for (const MergedBatch* batch : {&oddments, &scenery}) DrawMesh(batch->gpu, 0, batch->seenCount);
+    SetLighting(list);
+    lit.Use();
+    for (const MergedBatch* batch : {&oddments, &scenery}) DrawMerged(*batch, batch->Sunlit());
     DrawBatches(list.opaque);
+    unlit.Use();
+    for (const MergedBatch* batch : {&oddments, &scenery}) DrawMerged(*batch, batch->Unlit());
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -42,20 +45,36 @@ void WorldPass::Draw(const DrawList& list, const RenderTarget& target, Color bac
 }
 
 void WorldPass::DrawFaded(const DrawList& list) {
-    if (list.faded.empty()) return;
+    if (list.faded.empty() && list.fadedGroups == 0) return;
     lit.Use();
     glEnable(GL_CULL_FACE);
     // Depth first, so that only the nearest surface of each thing is blended in.
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    DrawFadedOddments(list, &MergedBatch::Seen);
     DrawBatches(list.faded);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    DrawFadedOddments(list, &MergedBatch::Sunlit);
     DrawBatches(list.faded);
+    unlit.Use();
+    DrawFadedOddments(list, &MergedBatch::Unlit);
+}
+
+void WorldPass::DrawFadedOddments(const DrawList& list, MergedBatch::Range (MergedBatch::*part)() const) {
+    for (std::size_t i = 0; i < list.fadedGroups; ++i)
+        DrawMerged(fadedOddments[i], (fadedOddments[i].*part)(), list.fadedOddments[i].instance);
+}
+
+void WorldPass::DrawMerged(const MergedBatch& batch, MergedBatch::Range range, int instance) {
+    DrawMesh(batch.gpu, range.first, range.count, instance);
 }
 
 void WorldPass::Upload(const DrawList& list) {
     std::erase_if(meshes, [](const auto& entry) { return entry.second.source.expired(); });
-    oddments.FillWithOddments(list);
+    oddments.FillWithOddments(list.oddments, list.eye);
+    if (fadedOddments.size() < list.fadedGroups) fadedOddments.resize(list.fadedGroups);
+    for (std::size_t i = 0; i < list.fadedGroups; ++i)
+        fadedOddments[i].FillWithOddments(list.fadedOddments[i].pieces, list.eye);
     scenery.FillWithScenery(list);
     glBindBuffer(GL_ARRAY_BUFFER, instances);
     glBufferData(GL_ARRAY_BUFFER, std::span(list.instances).size_bytes(), list.instances.data(),
@@ -70,21 +89,30 @@ void WorldPass::DrawShadows(const DrawList& list) {
     depthOnly.Set("viewProjection", list.sunViewProjection);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2, 8);
-    for (const MergedBatch* batch : {&oddments, &scenery})
-        DrawMesh(batch->gpu, batch->seenCount, batch->shadingCount);
+    for (const MergedBatch* batch : {&oddments, &scenery}) DrawMerged(*batch, batch->Shading());
     DrawBatches(list.shadows);
+    // Only see-through things pay for the pattern that thins a shadow.
+    if (list.fadedGroups > 0 || !list.thinShadows.empty()) {
+        thinDepth.Use();
+        thinDepth.Set("viewProjection", list.sunViewProjection);
+        DrawFadedOddments(list, &MergedBatch::Shading);
+        DrawBatches(list.thinShadows);
+    }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void WorldPass::UseLitProgram(const DrawList& list) {
+void WorldPass::SetLighting(const DrawList& list) {
     const Lighting& light = Lighting::Get();
-    lit.Use();
-    lit.Set("viewProjection", list.viewProjection);
+    for (const Program* program : {&unlit, &lit}) {
+        program->Use();
+        program->Set("viewProjection", list.viewProjection);
+        program->Set("towardSun", light.towardSun);
+        program->Set("sun", light.sun);
+        program->Set("ambientBelow", light.ambientBelow);
+        program->Set("ambientAbove", light.ambientAbove);
+    }
+    // Only the last is in use.
     lit.Set("sunViewProjection", list.sunViewProjection);
-    lit.Set("towardSun", light.towardSun);
-    lit.Set("sun", light.sun);
-    lit.Set("ambientBelow", light.ambientBelow);
-    lit.Set("ambientAbove", light.ambientAbove);
     lit.Set("shadowTexel", 1.0f / kShadowSize);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, shadowMap);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <span>
 
@@ -28,17 +29,24 @@ private:
 
     void Upload(const DrawList& list);
     void DrawShadows(const DrawList& list);
-    void UseLitProgram(const DrawList& list);
+    /// Sets the light in both lit programs.
+    void SetLighting(const DrawList& list);
     void DrawBatches(std::span<const DrawList::Batch> batches);
+    /// One part of each group of faded oddments.
+    void DrawFadedOddments(const DrawList& list, MergedBatch::Range (MergedBatch::*part)() const);
+    void DrawMerged(const MergedBatch& batch, MergedBatch::Range range, int instance = 0);
     void DrawMesh(const GpuMesh& mesh, int firstIndex, int indexCount, int firstInstance = 0, int copies = 1);
     const GpuMesh& OnGpu(const MeshPtr& mesh);
 
     RenderStats& stats;
-    Program lit{"world"}, depthOnly{"depth"};
+    Program lit{"world"},
+        unlit{"world", "#define OUT_OF_SUN\n"};  ///< The second for faces no shadow can fall on.
+    Program depthOnly{"depth"}, thinDepth{"depth", "#define SEE_THROUGH\n"};
     GlTexture shadowMap;
     GlFramebuffer shadowTarget;
     GlBuffer instances;
     MergedBatch oddments, scenery;
+    std::deque<MergedBatch> fadedOddments;  ///< One for each fade in the list.
     std::map<std::uint64_t, Uploaded> meshes;
 };
 

@@ -61,6 +61,28 @@ TEST_F(DrawListTest, ManyCopiesShareACallAndOddmentsNeedNone) {
     EXPECT_EQ(list.oddments.size(), 100u);
 }
 
+TEST_F(DrawListTest, FadedOddmentsAreMergedByFadeAndSeeThroughShadowsKeptApart) {
+    for (const float fade : {0.6f, 0.3f, 0.6f, 1.0f}) Put(Box(1, 1, 1), {0, 0, 0}).fade = fade;
+    Put(Ball(1), {1, 0, 0}).tint.a = 0.5f;
+    list.Collect();
+
+    ASSERT_EQ(list.fadedGroups, 2u);
+    const struct {
+        float fade;
+        std::size_t pieces;
+    } expected[] = {{0.3f, 1}, {0.6f, 2}};
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const DrawList::Oddments& group = list.fadedOddments[i];
+        EXPECT_EQ(group.pieces.size(), expected[i].pieces) << i;
+        EXPECT_EQ(list.instances.at(group.instance).tint, kWhite.WithAlpha(expected[i].fade)) << i;
+    }
+    EXPECT_EQ(list.oddments.size(), 1u);
+    EXPECT_TRUE(list.faded.empty());
+    EXPECT_TRUE(list.shadows.empty());
+    ASSERT_EQ(list.thinShadows.size(), 1u);
+    EXPECT_EQ(list.thinShadows[0].mesh, list.translucent.at(0).mesh);
+}
+
 TEST_F(DrawListTest, SceneryIsMergedOnceAndCulledInParts) {
     for (int z = -100; z <= 100; ++z) Put(Box(1, 1, 1), {0, 0, z}, kWhite, true);
     list.Collect();
