@@ -33,6 +33,8 @@ if(MOLD)
 endif()
 
 # Only headers from outside the project, so that no edit of ours rebuilds everything.
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them, as .ci/run's sanitizer build does, so that a
+# missing include shows.
 function(use_precompiled_headers target)
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>

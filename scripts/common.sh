@@ -13,12 +13,13 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build FOLDER TARGET [CMAKE OPTIONS...]
+# build FOLDER "TARGET..." [CMAKE OPTIONS...]
 build() {
-    local folder=$1 target=$2
+    local folder=$1 targets
+    read -ra targets <<<"$2"
     shift 2
     [ -f "$folder/build.ninja" ] || cmake -S . -B "$folder" -G Ninja "$@"
-    cmake --build "$folder" --target "$target"
+    cmake --build "$folder" --target "${targets[@]}"
 }
 
 # run_tests FOLDER [CTEST OPTIONS...]
