@@ -23,8 +23,11 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # Paths relative to the checkout, so that several checkouts share one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} ${CCACHE})
+    # Paths relative to the checkout, so that several checkouts share one cache, and the build folder left out
+    # of the key even with debug information, as the sanitizer build has: that one's traces may then name the
+    # folder of the checkout that filled the cache.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
+        CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
 find_program(MOLD mold)
