@@ -20,7 +20,9 @@
 #include "game/attractions/plots/Plot.h"
 #include "game/attractions/rides/IRideMotion.h"
 #include "game/attractions/rides/RideController.h"
+#include "game/entrance/cash/TicketCashPile.h"
 #include "game/entrance/gates/ParkCapacity.h"
+#include "game/entrance/gates/TicketCounterController.h"
 #include "game/entrance/gates/TicketQueueManager.h"
 #include "game/entrance/visitors/VisitorAgent.h"
 #include "game/entrance/visitors/VisitorPool.h"
@@ -303,6 +305,15 @@ std::vector<Shot> Shots() {
              // From the player, halfway to the counters.
              UIFlyRouter::instance->StartAnimate({{Coin, 50}, {Wood, 20}});
              park.Run(0.9s);
+         }},
+        {"fly-gem", TwoGates(),
+         [](TestPark& park) {
+             Quiet(park);
+             TicketCashPile& pile = *TicketQueueManager::Instance->controller->ticketCashPile;
+             pile.SpawnGem();
+             // Beside it until the camera has come along, then on it: picked up, and on its way.
+             park.StandAt(Flat(pile.gemParentTrandform->Position()) + 1.6f * kRight, 2s);
+             park.StandAt(Flat(pile.gemParentTrandform->Position()), 0.3s);
          }},
         {"vip", TwoGates(), AtVip(false)},
         {"vip-near", TwoGates(), AtVip(true)},

@@ -12,6 +12,7 @@ const Timbre kAnvil{{{1, 1, 0.07f}, {2.76f, 0.5f, 0.05f}, {5.4f, 0.2f, 0.025f}},
 const Timbre kThud{{{1, 1, 0.05f}, {2, 0.4f, 0.04f}, {3, 0.25f, 0.03f}}, 0.004f, 0.3f};
 const Timbre kCoin{{{1, 1, 0.03f}, {2.4f, 0.35f, 0.018f}, {5.3f, 0.1f, 0.01f}}, 0.002f};
 const Timbre kBell{{{1, 1, 0.12f}, {3, 0.3f, 0.06f}, {6.2f, 0.08f, 0.02f}}, 0.003f};
+const Timbre kGlass{{{1, 1, 0.09f}, {2.7f, 0.4f, 0.05f}, {5.9f, 0.15f, 0.03f}}, 0.001f};
 const Timbre kWood{{{1, 1, 0.07f}, {4, 0.2f, 0.025f}}, 0.003f};
 const Timbre kSwell{{{1, 1, 0.06f}, {2, 0.2f, 0.03f}}, 0.012f, -0.5f};
 
@@ -27,6 +28,13 @@ Tape Doorbell() { return Tape(1.3f).Note(0, Hertz(84), 1, kChime).Note(0.1f, Her
 // Ticks many times a second while a zone fills, so it is short and soft.
 Tape CoinTick() { return Tape(0.25f).Note(0, Hertz(91), 1, kCoin); }
 Tape Coins() { return Tape(0.45f).Note(0, Hertz(88), 0.8f, kCoin).Note(0.06f, Hertz(95), 1, kCoin); }
+// Brighter and rarer than cash: a rising sparkle of three glassy notes.
+Tape Sparkle() {
+    Tape tape(0.8f);
+    for (float at = 0; const int note : {91, 95, 98})
+        tape.Note(std::exchange(at, at + 0.06f), Hertz(note), 0.8f, kGlass);
+    return tape.Noise(0.02f, 0.01f, 0.25f, 0.9f);
+}
 Tape Boarding() { return Tape(0.6f).Note(0, Hertz(76), 1, kWood).Note(0.08f, Hertz(83), 0.9f, kWood); }
 Tape Opening() { return Tape(0.5f).Note(0, Hertz(67), 1, kSwell).Note(0.04f, Hertz(74), 0.6f, kSwell); }
 Tape Done() { return Tape(1.1f).Note(0, Hertz(81), 0.8f, kBell).Note(0.11f, Hertz(88), 1, kBell); }
@@ -63,6 +71,7 @@ std::vector<SoundManager::SFXEntry> Effects() {
             Effect("metal_hit", Clink, 0.35f),
             Effect("pay", CoinTick, 0.2f),
             Effect("cash", Coins, 0.3f),
+            Effect("gem", Sparkle, 0.3f),
             Effect("board", Boarding, 0.3f),
             Effect("window_open", Opening, 0.2f),
             Effect("task_done", Done, 0.3f),

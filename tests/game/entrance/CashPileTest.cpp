@@ -1,5 +1,6 @@
 #include "EntrancePark.h"
 #include "content/scenes/ParkLayout.h"
+#include "engine/ui/ParticleImage.h"
 #include "engine/ui/Text.h"
 #include "game/entrance/cash/CollectableCash.h"
 #include "support/EffectsHeard.h"
@@ -75,6 +76,43 @@ TEST_F(CashPile, AGemCanBePickedUpOnceItHasLanded) {
     EXPECT_EQ(park.Balance(ResourceType::Gems), 0);
     park.Run(0.3s);
     EXPECT_EQ(park.Balance(ResourceType::Gems), 20);
+}
+
+/// Icons on their way to the gem counter.
+int GemsFlying() {
+    int count = 0;
+    for (const ParticleImage* image : FindAll<ParticleImage>()) {
+        if (image->attractorTarget && image->attractorTarget->name == "gemCounter")
+            count += image->ParticleCount();
+    }
+    return count;
+}
+
+TEST_F(CashPile, APickedUpGemRingsAndFliesToItsCounterOnceButQuietlyWithEffectsOff) {
+    for (const bool effects : {true, false}) {
+        SCOPED_TRACE(effects ? "effects on" : "effects off");
+        SoundManager::Instance->SetSfxEnabled(effects);
+        const int before = park.Balance(ResourceType::Gems);
+        park.StandAt(layout::kPlayerStart);
+        pile.SpawnGem();
+        park.Run(1s);
+        ASSERT_EQ(GemsFlying(), 0);
+
+        EffectsStarted heard;
+        park.StandIn(*pile.gemParentTrandform, 0s);
+        int most = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            heard.Run(park, TestPark::Duration(Time::kFixedDelta));
+            most = std::max(most, GemsFlying());
+        }
+        EXPECT_EQ(park.Balance(ResourceType::Gems), before + 20);
+        EXPECT_EQ(heard.Count("gem"), effects ? 1 : 0);
+        EXPECT_GT(most, 0);
+        heard.Run(park, 3s);
+        EXPECT_EQ(park.Balance(ResourceType::Gems), before + 20) << "credited once";
+        EXPECT_EQ(heard.Count("gem"), effects ? 1 : 0);
+        EXPECT_EQ(GemsFlying(), 0) << "all landed";
+    }
 }
 
 }  // namespace
