@@ -5,17 +5,20 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/attractions/Attraction.h"
 #include "game/attractions/AttractionTasks.h"
 #include "game/attractions/rides/RideController.h"
 #include "game/foundation/camera/CameraManager.h"
+#include "game/gathering/player/PlayerController.h"
 #include "game/progression/tasks/NPCTaskSystem.h"
 #include "game/progression/tasks/TaskIds.h"
 #include "services/local/HouseAdView.h"
@@ -132,6 +135,109 @@ TEST(Dressing, TheGuideSpeaksWholeAtTheScreensEdgeWhenThePlaceBesideHimIsPointed
         EXPECT_GE(bubble.min.x, 0);
         EXPECT_LE(bubble.max.x, screen.x);
     }
+}
+
+/// The box around the player's meshes on the screen, helmet and all.
+Rect BodyOnScreen(const TestPark& park) {
+    Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const MeshRenderer* part : park.Player().GetNode().GetAllInChildren<MeshRenderer>()) {
+        if (!part->GetNode().IsActiveInHierarchy() || !part->mesh) continue;
+        const Bounds box = part->mesh->BoundsAt(part->GetNode().WorldMatrix());
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            const Vec2 pixel = Camera::Main()->WorldToScreen(box.center + sign * box.extents);
+            rect.min = glm::min(rect.min, pixel);
+            rect.max = glm::max(rect.max, pixel);
+        }
+    }
+    return rect;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// The guide's bubble as the player sees it: where its card and its tail are, and how strongly it shows.
+struct Bubble {
+    Rect rect;
+    float alpha = 0;  ///< 0 when it is not shown at all.
+
+    explicit Bubble(const Node& guide) {
+        const Node& panel = *guide.Find("Bubble");
+        rect = panel.Children()[1]->Get<RectTransform>()->ScreenRect();
+        for (const int tail : {0, 2}) {
+            const Rect diamond = panel.Children()[tail]->Get<RectTransform>()->ScreenRect();
+            rect = {glm::min(rect.min, diamond.min), glm::max(rect.max, diamond.max)};
+        }
+        if (panel.IsActiveInHierarchy() && panel.LocalScale().x > 0.01f)
+            alpha = panel.Get<CanvasGroup>() ? panel.Get<CanvasGroup>()->alpha : 1;
+    }
+};
+
+TEST(Dressing, TheGuidesBubbleNeverHidesThePlayerAndSettlesWhereHeStops) {
+    struct Case {
+        const char* way;
+        Vec3 from, to;  ///< From the guide, walked at the player's pace.
+    };
+    for (const auto& [way, from, to] : {Case{"behind him, to the east", {-4, 0, 2.5f}, {4, 0, 2.5f}},
+                                        Case{"behind him, to the west", {4, 0, 1.5f}, {-4, 0, 1.5f}},
+                                        Case{"up to him from behind", {0.4f, 0, 7}, {0.4f, 0, 1.2f}},
+                                        Case{"past him to the north", {-1, 0, -3}, {-1, 0, 5}}}) {
+        SCOPED_TRACE(way);
+        TestPark park({.plot = AreaStateType::RideConstructed, .task = "build_ticketing_counter"});
+        const Node& guide = park.Find("Guide");
+        park.StandAt(guide.Position() + from, 3s);
+        const int frames = RoundToInt(glm::distance(from, to) / 5 / Time::kFixedDelta);
+        int under = 0, shown = 0, hiding = 0, turns = 0;
+        float before = Bubble(guide).alpha, falling = 0;
+        for (int frame = 1; frame <= frames; ++frame) {
+            park.StandAt(guide.Position() + glm::mix(from, to, static_cast<float>(frame) / frames), 0s);
+            park.Step();
+            const Bubble bubble(guide);
+            const bool covers = Overlap(bubble.rect, BodyOnScreen(park));
+            under += covers;
+            shown += bubble.alpha == 1;
+            hiding += covers && bubble.alpha > 0;
+            if (const float change = bubble.alpha - std::exchange(before, bubble.alpha); change != 0) {
+                turns += falling != 0 && (change < 0) != (falling < 0);
+                falling = change;
+            }
+        }
+        EXPECT_GT(under, 0) << "the way never takes the player under the bubble";
+        EXPECT_GT(shown, 0) << "the bubble never shows";
+        EXPECT_EQ(hiding, 0) << "frames on which the bubble covers part of the player";
+        EXPECT_LE(turns, 2) << "it fades once out and once in";
+
+        park.Run(1s);
+        const float settled = Bubble(guide).alpha;
+        EXPECT_TRUE(settled == 0 || settled == 1) << settled;
+        for (int frame = 0; frame < 30; ++frame) {
+            park.Step();
+            ASSERT_EQ(Bubble(guide).alpha, settled) << "on frame " << frame << " of standing still";
+        }
+    }
+}
+
+TEST(Dressing, TheGuidesBubbleNeverShowsUnderTheMaterialsWhileTheCameraPansToTheNextTask) {
+    TestPark park(
+        {.wood = 40, .metal = 30, .plot = AreaStateType::RideConstructed, .task = "build_ticketing_counter"});
+    const Node& guide = park.Find("Guide");
+    park.StandIn(park.Find("CounterBuildZone"), 0s);
+    int shown = 0, under = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        park.Step();
+        const Bubble bubble(guide);
+        if (bubble.alpha == 0) continue;
+        ++shown;
+        under += std::ranges::any_of(std::array{"woodHolder", "metalHolder"}, [&](const char* name) {
+            const Node& holder = park.Find(name);
+            return holder.IsActiveInHierarchy() &&
+                   Overlap(bubble.rect, holder.Get<RectTransform>()->ScreenRect());
+        });
+    }
+    EXPECT_EQ(under, 0) << "frames on which the bubble shows under the wood or the metal";
+    EXPECT_TRUE(SavedPlayer().isTicketCounterEnabled) << "the counter is built";
+    EXPECT_GT(shown, 0);
 }
 
 TEST(Dressing, TheGuideNeverStandsOnAPlaceToStand) {

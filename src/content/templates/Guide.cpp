@@ -4,6 +4,7 @@
 #include "content/screens/Kit.h"
 #include "content/templates/Figure.h"
 #include "engine/graphics/LineRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "game/foundation/widgets/KeepOnScreen.h"
 #include "game/foundation/widgets/ShownNearPlayer.h"
 #include "game/progression/tasks/NPCTaskSystem.h"
@@ -36,6 +37,8 @@ Text& AddBubble(Node& figure) {
     keep.slack = 115;
     // Far enough to come out from under the task card or the tip bar when the guide stands near them.
     keep.lift = 400;
+    // Nor does it ever hide the player, or sit under the HUD when it cannot come out.
+    keep.fader = &panel.Add<CanvasGroup>();
     return Label(bubble, Fill({18, 18, 10, 12}), "", Wrapped(Plain(33)));
 }
 

@@ -7,6 +7,7 @@
 
 namespace fairgrove {
 
+class CanvasGroup;
 class RectTransform;
 
 /// On a rectangle in the middle of a world panel: slides it sideways rather than let the screen's edge, or
@@ -24,6 +25,9 @@ public:
     /// under which world panels come out while it is shown. Whichever half of the screen its middle lies in
     /// is the edge it holds.
     static void AvoidBand(RectTransform& rect);
+    /// Someone in the world whom a rectangle with a `fader` never covers, such as the player: a box `size`
+    /// wide, tall and deep, standing on the node's origin.
+    static void AvoidBody(Node& body, Vec3 size);
 
     /// Other rectangles of the panel, such as a speech bubble's tail, which stay where they are while the
     /// rectangle slides sideways up to `slack` and are taken along by whatever it slides beyond that, and
@@ -33,9 +37,14 @@ public:
     /// The furthest it slides up or down, in the panel's units; by default its own height and a little,
     /// so that a rectangle that is wholly covered stays covered rather than jump out from under.
     std::optional<float> lift;
+    /// Fades the panel, if given: out at once while the rectangle covers a body, or cannot slide clear of
+    /// the screen's edges and what stands beside them within its reach, and also as a body comes near; and
+    /// in again, smoothly, once it is clear.
+    CanvasGroup* fader = nullptr;
 
 private:
     void OnLateUpdate() override;
+    void Fade(const Rect& seen, float pixelsPerUnit, bool stuck);
 
     float reach;
     float lifted = 0;
