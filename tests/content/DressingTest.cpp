@@ -275,6 +275,68 @@ TEST(Dressing, TheGuideStandsInTheOpen) {
     }
 }
 
+/// Whether the segment from `from` to `to` passes through the triangle.
+bool Crosses(Vec3 from, Vec3 to, const std::array<Vec3, 3>& corner) {
+    const Vec3 along = to - from, ab = corner[1] - corner[0], ac = corner[2] - corner[0];
+    const Vec3 p = glm::cross(along, ac);
+    const float det = glm::dot(ab, p);
+    if (std::abs(det) < 1e-9f) return false;
+    const Vec3 s = from - corner[0];
+    const float u = glm::dot(s, p) / det;
+    const Vec3 q = glm::cross(s, ab);
+    const float v = glm::dot(along, q) / det, t = glm::dot(ac, q) / det;
+    return u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1;
+}
+
+using Triangle = std::array<Vec3, 3>;
+
+/// Those of the renderer's mesh, in world space.
+std::vector<Triangle> TrianglesOf(const MeshRenderer& renderer) {
+    std::vector<Triangle> triangles;
+    const Mat4& world = renderer.GetNode().WorldMatrix();
+    const Mesh& mesh = *renderer.mesh;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        Triangle& corners = triangles.emplace_back();
+        for (int k = 0; k < 3; ++k)
+            corners[k] = Vec3(world * glm::vec4(mesh.vertices[mesh.indices[i + k]].position, 1));
+    }
+    return triangles;
+}
+
+/// Whether the segment from `from` to `to` passes through the box.
+bool Crosses(Vec3 from, Vec3 to, const Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis], along = to[axis] - from[axis];
+        const float low = box.center[axis] - box.extents[axis], high = box.center[axis] + box.extents[axis];
+        if (std::abs(along) < 1e-9f) {
+            if (start < low || start > high) return false;
+            continue;
+        }
+        const float a = (low - start) / along, b = (high - start) / along;
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    return enter <= leave;
+}
+
+/// What is drawn and stays put, such as lamps and bunting, whether or not anything solid goes with it.
+struct Dressing {
+    const MeshRenderer* renderer;
+    Bounds bounds;
+    std::vector<Triangle> triangles;
+};
+
+std::vector<Dressing> DressingOf(const Node& root) {
+    std::vector<Dressing> found;
+    for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>()) {
+        if (renderer->isStatic && renderer->mesh && renderer->GetNode().IsActiveInHierarchy())
+            found.push_back({renderer, renderer->mesh->BoundsAt(renderer->GetNode().WorldMatrix()),
+                             TrianglesOf(*renderer)});
+    }
+    return found;
+}
+
 /// What is solid and not a character: scenery, attractions, machines.
 std::vector<const Collider*> Scenery(std::span<Collider* const> found) {
     std::vector<const Collider*> solid;
@@ -285,15 +347,29 @@ std::vector<const Collider*> Scenery(std::span<Collider* const> found) {
     return solid;
 }
 
+/// Whether anything drawn and still crosses the segment, which one.
+const Dressing* InTheWay(std::span<const Dressing> dressing, Vec3 from, Vec3 to) {
+    for (const Dressing& thing : dressing) {
+        if (Crosses(from, to, thing.bounds) &&
+            std::ranges::any_of(thing.triangles,
+                                [&](const Triangle& corners) { return Crosses(from, to, corners); }))
+            return &thing;
+    }
+    return nullptr;
+}
+
 TEST(Dressing, TheGuideIsSeenFromThePlayCameraAndStandsClearOfTheScenery) {
     TestPark park({.level = 12, .allBuilt = true, .counter = true, .task = "none"});
-    const Vec3 eyeOffset = park.Find("Play camera").Get<VirtualCamera>()->follow.followOffset;
-    for (const NPCTaskSystem::TaskEntry& entry : Installer().npcSystem->tasks) {
-        const std::string& task = entry.taskId;
-        const Vec3 feet = entry.point->Position();
+    const VirtualCamera& play = *park.Find("Play camera").Get<VirtualCamera>();
+    Camera& camera = *Camera::Main();
+    const Node& places = park.Find("TaskPoints");
+    const std::vector<Dressing> dressing = DressingOf(park.app->Root());
+    const auto& tasks = Installer().npcSystem->tasks;
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        const std::string& task = tasks[i].taskId;
+        const Vec3 feet = tasks[i].point->Position();
         // Until a wreck is cleared, what will be built there is not.
-        const auto unbuilt = [&task](const Collider* solid) {
-            const Vec3 at = solid->WorldBounds().center;
+        const auto unbuilt = [&task](Vec3 at) {
             return std::ranges::any_of(layout::kPlots, [&](const layout::Plot& plot) {
                 return AttractionTasks::Of(plot.kind).demolish == task &&
                        std::abs(at.x - plot.center.x) < plot.size.x / 2 + 0.1f &&
@@ -303,23 +379,46 @@ TEST(Dressing, TheGuideIsSeenFromThePlayCameraAndStandsClearOfTheScenery) {
         const Bounds room{feet + kUp * 0.9f, {0.7f, 0.8f, 0.7f}};
         for (const Collider* solid :
              Scenery(Physics::OverlapBox(room, kNoRotation, kAllLayers, Triggers::Ignore))) {
-            if (!unbuilt(solid))
+            if (!unbuilt(solid->WorldBounds().center))
                 ADD_FAILURE() << "For " << task << " the guide stands against " << PathOf(*solid);
         }
-        // From where the play camera would stand over him: the one over the player is nearly as far, and
-        // looks the same way.
-        for (const float height : {0.6f, 1.1f, 1.6f}) {
-            const Vec3 eye = feet + eyeOffset, body = feet + kUp * height;
-            std::array<Hit, 16> hits;
-            const int count = Physics::SphereCast({eye, glm::normalize(body - eye)}, 0.3f,
-                                                  glm::distance(eye, body) - 0.3f, kAllLayers, hits);
-            std::vector<Collider*> found;
-            for (int i = 0; i < count; ++i) found.push_back(hits[i].collider);
-            for (const Collider* solid : Scenery(found)) {
-                // An unseen wall keeps people off what is behind it, such as the coaster's field.
-                if (!unbuilt(solid) && solid->GetNode().name != "Wall")
-                    ADD_FAILURE() << "For " << task << " the guide is hidden at " << height << " m by "
-                                  << PathOf(*solid);
+        // The play camera over the player, who may stand over him, at the task's place, or still where the
+        // task before left him.
+        std::vector<Vec3> stands{feet};
+        for (const Node* place : {places.Find(task), i > 0 ? places.Find(tasks[i - 1].taskId) : nullptr}) {
+            if (place) stands.push_back(Flat(place->Position()));
+        }
+        for (const Vec3 stand : stands) {
+            const Vec3 eye = stand + play.follow.followOffset;
+            camera.GetNode().SetPose({eye, LookRotation(stand + play.hardLookAt.lookAtOffset - eye)});
+            const Vec3 seen = camera.WorldToScreen(feet + kUp);
+            if (seen.z <= 0 || seen.x < 0 || seen.x > 540 || seen.y < 0 || seen.y > 960) continue;
+            for (const float height : {0.6f, 1.1f, 1.6f}) {
+                const Vec3 body = feet + kUp * height;
+                std::array<Hit, 16> hits;
+                const int count = Physics::SphereCast({eye, glm::normalize(body - eye)}, 0.3f,
+                                                      glm::distance(eye, body) - 0.3f, kAllLayers, hits);
+                std::vector<Collider*> found;
+                for (int k = 0; k < count; ++k) found.push_back(hits[k].collider);
+                for (const Collider* solid : Scenery(found)) {
+                    // An unseen wall keeps people off what is behind it, such as the coaster's field.
+                    if (!unbuilt(solid->WorldBounds().center) && solid->GetNode().name != "Wall")
+                        ADD_FAILURE() << "For " << task << " the guide is hidden at " << height << " m by "
+                                      << PathOf(*solid) << " from over " << stand.x << ", " << stand.z;
+                }
+            }
+            // Lamps, bunting and the like have no collider that reaches so high, or none at all. He is
+            // about as wide as this with his arms, and his hat comes to 2 m.
+            for (const Vec2 point : {Vec2(0, 0.3f), Vec2(-0.35f, 0.9f), Vec2(0.35f, 0.9f), Vec2(0, 1.2f),
+                                     Vec2(-0.3f, 1.5f), Vec2(0.3f, 1.5f), Vec2(0, 2)}) {
+                if (const Dressing* thing = InTheWay(dressing, eye, feet + Vec3(point.x, point.y, 0))) {
+                    ADD_FAILURE() << "For " << task << " the guide is hidden at " << point.y << " m by "
+                                  << thing->renderer->GetNode().name << " at "
+                                  << fmt::format("{:.1f}, {:.1f}", thing->bounds.center.x,
+                                                 thing->bounds.center.z)
+                                  << " from over " << stand.x << ", " << stand.z;
+                    break;
+                }
             }
         }
     }
@@ -382,34 +481,15 @@ TEST(Dressing, AFadedAttractionKeepsItsFloorSolid) {
     }
 }
 
-/// Whether the segment from `from` to `to` passes through the triangle.
-bool Crosses(Vec3 from, Vec3 to, const std::array<Vec3, 3>& corner) {
-    const Vec3 along = to - from, ab = corner[1] - corner[0], ac = corner[2] - corner[0];
-    const Vec3 p = glm::cross(along, ac);
-    const float det = glm::dot(ab, p);
-    if (std::abs(det) < 1e-9f) return false;
-    const Vec3 s = from - corner[0];
-    const float u = glm::dot(s, p) / det;
-    const Vec3 q = glm::cross(s, ab);
-    const float v = glm::dot(along, q) / det, t = glm::dot(ac, q) / det;
-    return u >= 0 && v >= 0 && u + v <= 1 && t > 0 && t < 1;
-}
-
 TEST(Dressing, TheCounterLeavesTheSecondGatesZoneInSight) {
     TestPark park({.level = 6, .counter = true, .task = TaskIds::UpgradeTicketingCounter});
     const Vec3 eyeOffset = park.Find("Play camera").Get<VirtualCamera>()->follow.followOffset;
     Node& zone = park.Find("SecondGateZone");
     ASSERT_TRUE(zone.IsActiveInHierarchy());
-    std::vector<std::array<Vec3, 3>> triangles;
+    std::vector<Triangle> triangles;
     for (const MeshRenderer* renderer : park.Find("TicketCounter").GetAllInChildren<MeshRenderer>()) {
         if (!renderer->mesh || !renderer->GetNode().IsActiveInHierarchy()) continue;
-        const Mat4& world = renderer->GetNode().WorldMatrix();
-        const Mesh& mesh = *renderer->mesh;
-        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-            std::array<Vec3, 3>& corners = triangles.emplace_back();
-            for (int k = 0; k < 3; ++k)
-                corners[k] = Vec3(world * glm::vec4(mesh.vertices[mesh.indices[i + k]].position, 1));
-        }
+        std::ranges::copy(TrianglesOf(*renderer), std::back_inserter(triangles));
     }
     constexpr int kSteps = 10;
     int hidden = 0;

@@ -12,6 +12,9 @@ using namespace TaskIds;
 constexpr Vec2 kFarSide{-4.6f, -1.7f};
 /// South of the avenue's lamp that stands where the electronics lab's guide would.
 constexpr Vec2 kBelowTheLamp{3.3f, -3};
+/// Far enough north of the avenue's first bunting that it passes under him as seen from the counter, where
+/// the task before leaves the player.
+constexpr Vec2 kPastTheBunting{3.3f, -0.4f};
 /// Past the lamp at the corner of the arcade yard, clear of its bunting, and low enough for the bubble to
 /// clear the machine's window.
 constexpr Vec2 kInTheArcade{-3, -2.4f};
@@ -21,7 +24,7 @@ constexpr TaskScript kScripts[] = {
     {BuildBoatRide, "boat", "Stand on the square to build your first ride."},
     {BuildTicketingCounter, "gate", "Guests need a way in. Build the counter here!", {-3.1f, -1.7f}},
     {Invite2Visitors, "visitor", "Stand on the lightning bolt to hurry the queue.", {-3.3f, 3}},
-    {TakeVisitorsToBoatRide, "board", "Stand on the blue square to put riders aboard."},
+    {TakeVisitorsToBoatRide, "board", "Stand on the blue square to put riders aboard.", kPastTheBunting},
     {Collect10Wood, "wood", "Stop by a tree to chop it. They grow back!"},
     {UpgradeBoatRide, "boat", "More seats, more coins. Pick up your cash first!", kFarSide},
     {UpgradePlayer, "upgrade", "Your turn! Tap the orange arrow button.", kFarSide},
