@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/scenes/ParkLayout.h"
+#include "content/templates/TicketCounter.h"
 #include "content/templates/Zone.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
@@ -478,6 +479,68 @@ TEST(Dressing, AFadedAttractionKeepsItsFloorSolid) {
         }
         const Vec2 plot = layout::PlotOf(attraction->objName).size;
         EXPECT_GT(solidFloor, 0.6f * std::min(plot.x, plot.y));
+    }
+}
+
+/// Whether a character's, whose nodes come and go.
+bool IsOnSomebody(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (at->Get<Rigidbody>()) return true;
+    }
+    return false;
+}
+
+/// The first that is drawn solid, is not on a character and hides `point` from the camera.
+const MeshRenderer* SolidInFront(Vec3 point) {
+    const Vec3 eye = Camera::Main()->GetNode().Position();
+    for (const MeshRenderer* renderer : FindAll<MeshRenderer>()) {
+        if (!renderer->mesh || renderer->fade < 1 || renderer->tint.a < 1 ||
+            !renderer->GetNode().IsActiveInHierarchy() || IsOnSomebody(renderer->GetNode()))
+            continue;
+        if (!Crosses(eye, point, renderer->mesh->BoundsAt(renderer->GetNode().WorldMatrix()))) continue;
+        if (std::ranges::any_of(TrianglesOf(*renderer),
+                                [&](const Triangle& corners) { return Crosses(eye, point, corners); }))
+            return renderer;
+    }
+    return nullptr;
+}
+
+TEST(Dressing, ThePlayerIsSeenWhereverHeStandsBehindTheCounterOrOnThePlaza) {
+    TestPark park({.level = 12, .allBuilt = true, .counter = true, .task = "none"});
+    park.Find("SecondGateZone").SetActive(false);  // Its sign would stand in front of him.
+    const Vec3 counter = layout::kTicketCounter, plaza = OnGround(layout::kPlaza.min);
+    const struct {
+        const char* where;
+        Vec3 at;
+    } kSpots[] = {
+        {"where the counter was built", layout::kCounterBuildZone},
+        {"behind the desk", counter + kSpeedZone},
+        {"at the second gate's zone", counter + kSecondGateZone},
+        {"just behind the blue kiosk", counter + Vec3(3.9f, 0, 1.5f)},
+        {"further behind the blue kiosk", counter + Vec3(3.9f, 0, 2.6f)},
+        {"just behind the red kiosk", counter + Vec3(-3.9f, 0, 1.5f)},
+        {"further behind the red kiosk", counter + Vec3(-4.4f, 0, 2.6f)},
+        {"behind the red gate", counter + Vec3(-2.05f, 0, 1.2f)},
+        {"behind the blue gate", counter + Vec3(2.05f, 0, 1.2f)},
+        {"behind the income stand", plaza + Vec3(3.9f, 0, 9.3f)},
+        {"behind the speed stand", plaza + Vec3(7.1f, 0, 9.3f)},
+        {"behind the wood barrow", plaza + Vec3(1.7f, 0, 4.6f)},
+        {"behind the metal barrow", plaza + Vec3(9.3f, 0, 4.6f)},
+    };
+    for (const auto& [where, at] : kSpots) {
+        park.StandAt(at, 1s);
+        const Vec3 feet = park.Player().GetNode().Position();
+        for (const float height : {0.9f, 1.4f, 1.75f}) {
+            if (const MeshRenderer* hider = SolidInFront(feet + kUp * height))
+                ADD_FAILURE() << "Standing " << where << " the player is hidden at " << height << " m by "
+                              << hider->GetNode().name << " of " << hider->GetNode().Parent()->name;
+        }
+        // What fades keeps its footing.
+        for (const MeshRenderer* renderer : FindAll<MeshRenderer>()) {
+            if (renderer->GetNode().name != "Floor") continue;
+            EXPECT_EQ(renderer->fade, 1)
+                << "Standing " << where << ", " << renderer->GetNode().Parent()->name;
+        }
     }
 }
 

@@ -77,7 +77,7 @@ Model Desk() {
 }
 
 Model Kiosk(Color stripe) {
-    constexpr float kWall = kKioskRadius - 0.1f, kSill = 0.95f, kEaves = 2.25f, kRoof = kKioskRadius + 0.2f,
+    constexpr float kWall = kKioskRadius - 0.1f, kSill = 0.95f, kEaves = 2.25f, kRoof = kKioskRoof,
                     kTip = 3.45f;
     return Striped({{kWall, 0}, {kWall, kSill}}, stripe, 6)
         .Add(Cylinder(kKioskRadius, 0.16f, 12), ink.Lighter(0.2f))

@@ -8,6 +8,7 @@ namespace fairgrove::counter {
 inline constexpr Vec2 kDeskSize{2.3f, 0.9f};
 inline constexpr float kLaneWidth = 1.8f;
 inline constexpr float kKioskRadius = 0.95f;
+inline constexpr float kKioskRoof = kKioskRadius + 0.2f;  ///< The radius of its eaves.
 
 /// Low, so that whoever stands behind it is seen.
 Model Desk();

@@ -5,29 +5,16 @@
 #include "content/models/Palette.h"
 #include "content/models/attractions/Designs.h"
 #include "content/scenes/ParkLayout.h"
+#include "content/templates/FadeBehind.h"
 #include "content/templates/attractions/RideBodies.h"
 #include "content/templates/attractions/StallBodies.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "game/attractions/rides/RideController.h"
 #include "game/attractions/stalls/StallController.h"
-#include "game/foundation/camera/RideProximityFade.h"
 
 namespace fairgrove {
 namespace {
-
-/// Fades the body while the player is on the ground that it hides, which reaches `depth` metres north of it.
-/// Its floors hide nobody, and stay solid.
-void AddFade(Node& body, Vec2 size, float depth) {
-    Node& behind = body.AddChild("Behind", {0, 1, (size.y + depth) / 2});
-    behind.Add<Collider>(BoxShape{{size.x, 2, depth}}, Collider::Kind::Trigger);
-    auto& fade = behind.Add<RideProximityFade>();
-    fade.fadedAlpha = 0.3f;
-    fade.root = &body;
-    for (MeshRenderer* renderer : body.GetAllInChildren<MeshRenderer>()) {
-        if (renderer->GetNode().name == "Floor") fade.solid.emplace_back(renderer);
-    }
-}
 
 /// Builds the body inside a solid box that covers the plot.
 template <class Controller>
@@ -36,7 +23,7 @@ void AddBody(Controller& attraction, void (*build)(Controller&, Node&), float hi
     Node& body = attraction.GetNode().AddChild("Body");
     body.Add<Collider>(BoxShape{{size.x, 2, size.y}, kUp});
     build(attraction, body);
-    AddFade(body, size, hiddenDepth);
+    AddFadeBehind(body, size, hiddenDepth);
 }
 
 }  // namespace

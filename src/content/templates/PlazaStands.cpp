@@ -3,6 +3,7 @@
 #include "content/models/PlazaModels.h"
 #include "content/screens/Icons.h"
 #include "content/screens/Kit.h"
+#include "content/templates/FadeBehind.h"
 #include "content/templates/WorldButton.h"
 #include "content/templates/Zone.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -30,8 +31,11 @@ Popup& AddStand(Node& parent, std::string name, Vec3 position, std::string icon,
                 std::string sign, float height) {
     const Zone zone = AddZone(parent, std::move(name), position, std::move(icon),
                               palette::purple.Darker(0.25f), {1.8f, 1.8f});
-    Node& body = AddModel(zone.node, "Model", model, kBehindZone).GetNode();
-    body.Add<Collider>(BoxShape{{1.4f, 2, 1.1f}, {0, 1, 0}});
+    constexpr Vec2 kBodySize{1.4f, 1.1f};
+    constexpr float kHiddenDepth = 2.5f;  ///< Of the ground north of it, where it would hide the player.
+    Node& body = AddModelOverFloor(zone.node, "Model", model, kBehindZone).GetNode();
+    body.Add<Collider>(BoxShape{{kBodySize.x, 2, kBodySize.y}, {0, 1, 0}});
+    AddFadeBehind(body, kBodySize, kHiddenDepth);
     Node& panel = WorldPanel(zone.node, "Panel", {0, 2.6f, 2.2f}, kPopupSize);
     panel.Get<Canvas>()->sortOrder = 1;
 

@@ -4,6 +4,7 @@
 #include "content/models/scenery/Works.h"
 #include "content/templates/BuildingSite.h"
 #include "content/templates/CashPile.h"
+#include "content/templates/FadeBehind.h"
 #include "content/templates/FundingZone.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/navigation/NavMesh.h"
@@ -25,6 +26,9 @@ constexpr float kGateX = (kDeskSize.x + kLaneWidth) / 2;
 constexpr float kKioskX = kDeskSize.x / 2 + kLaneWidth + kKioskRadius;
 constexpr int kLinePoints = 6;
 constexpr float kLineStart = 0.95f, kLineSpacing = 0.95f;
+/// The kiosks' roofs and the arches' signs reach high enough to hide the player on the ground north of them,
+/// as far as this.
+constexpr float kHiddenDepth = 3;
 
 struct Solid {
     float x;
@@ -56,7 +60,7 @@ void AddRopeWalls(Node& gate, float carpetLength) {
 
 TicketGate& AddGate(Node& root, std::string name, float x, Color color) {
     constexpr float kCarpetLength = kLinePoints * kLineSpacing + 0.5f;
-    Node& node = AddModel(root, std::move(name), Gateway(color, kCarpetLength), {x, 0, 0}).GetNode();
+    Node& node = AddModelOverFloor(root, std::move(name), Gateway(color, kCarpetLength), {x, 0, 0}).GetNode();
     AddRopeWalls(node, kCarpetLength);
     AddTurnstile(node);
     auto& gate = node.Add<TicketGate>();
@@ -64,12 +68,16 @@ TicketGate& AddGate(Node& root, std::string name, float x, Color color) {
     AddSolid(*gate.lockOverlay, {0, {kLaneWidth, 0.3f}});
     for (int i = 0; i < kLinePoints; ++i)
         gate.queuePoints.push_back(&node.AddChild("QueuePoint", {0, 0, -kLineStart - kLineSpacing * i}));
+    AddFadeBehind(node, {kLaneWidth + 0.5f, 0.3f}, kHiddenDepth);
     return gate;
 }
 
 void AddBuildings(Node& root) {
-    AddModel(root, "Desk",
-             Desk().Add(Kiosk(palette::red).At(-kKioskX, 0, 0)).Add(Kiosk(palette::blue).At(kKioskX, 0, 0)));
+    AddModel(root, "Desk", Desk());
+    for (const auto& [x, stripe] : {std::pair(-kKioskX, palette::red), {kKioskX, palette::blue}}) {
+        Node& kiosk = AddModelOverFloor(root, "Kiosk", Kiosk(stripe), {x, 0, 0}).GetNode();
+        AddFadeBehind(kiosk, Vec2(2 * kKioskRoof), kHiddenDepth);
+    }
     for (const Solid& solid : kSolids) AddSolid(root, solid);
 }
 

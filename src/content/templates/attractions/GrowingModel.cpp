@@ -1,5 +1,6 @@
 #include "content/templates/attractions/GrowingModel.h"
 
+#include "content/templates/FadeBehind.h"
 #include "game/attractions/Attraction.h"
 
 namespace fairgrove {

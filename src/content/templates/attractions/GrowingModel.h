@@ -7,15 +7,12 @@ namespace fairgrove {
 
 class Attraction;
 
-/// Shows one variant of a part of an attraction, trimmed for the attraction's level. What lies low, such as
-/// a floor, goes to the renderer on the child named "Floor" if it has one, so that it can stay solid while
-/// the rest fades.
+/// Shows one variant of a part of an attraction, trimmed for the attraction's level. What lies no higher than
+/// kFloorTop, such as a floor, goes to the renderer on the child named "Floor" if it has one, so that it can
+/// stay solid while the rest fades.
 class GrowingModel : public Component {
 public:
     using Part = Model (*)(const Livery&);
-
-    /// No higher than this, a shape hides nobody who stands behind it.
-    static constexpr float kFloorTop = 0.6f;
 
     GrowingModel(Attraction& attraction, Part part, int variant);
 

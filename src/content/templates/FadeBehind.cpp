@@ -1,0 +1,26 @@
+#include "content/templates/FadeBehind.h"
+
+#include "engine/physics/Collider.h"
+#include "game/foundation/camera/RideProximityFade.h"
+
+namespace fairgrove {
+
+void AddFadeBehind(Node& body, Vec2 size, float depth) {
+    Node& behind = body.AddChild("Behind", {0, 1, (size.y + depth) / 2});
+    behind.Add<Collider>(BoxShape{{size.x, 2, depth}}, Collider::Kind::Trigger);
+    auto& fade = behind.Add<RideProximityFade>();
+    fade.fadedAlpha = 0.3f;
+    fade.root = &body;
+    for (MeshRenderer* renderer : body.GetAllInChildren<MeshRenderer>()) {
+        if (renderer->GetNode().name == "Floor") fade.solid.emplace_back(renderer);
+    }
+}
+
+MeshRenderer& AddModelOverFloor(Node& parent, std::string name, const Model& model, Vec3 localPosition) {
+    const auto [low, high] = model.SplitAt(kFloorTop);
+    MeshRenderer& renderer = AddModel(parent, std::move(name), high, localPosition);
+    AddModel(renderer.GetNode(), "Floor", low);
+    return renderer;
+}
+
+}  // namespace fairgrove

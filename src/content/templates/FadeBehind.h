@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/graphics/MeshRenderer.h"
+
+namespace fairgrove {
+
+/// No higher than this, a shape hides nobody who stands behind it.
+inline constexpr float kFloorTop = 0.6f;
+
+/// Fades what is under `body` while the player is on the ground that it hides, which reaches `depth` metres
+/// north of the `size` that it stands on, centred on it. Renderers on nodes named "Floor" hide nobody, and
+/// stay solid.
+void AddFadeBehind(Node& body, Vec2 size, float depth);
+
+/// Shows `model` as a new child of `parent`, with what lies no higher than kFloorTop on that child's own
+/// child "Floor", so that the rest can fade alone.
+MeshRenderer& AddModelOverFloor(Node& parent, std::string name, const Model& model, Vec3 localPosition);
+
+}  // namespace fairgrove
