@@ -544,6 +544,32 @@ TEST(Dressing, ThePlayerIsSeenWhereverHeStandsBehindTheCounterOrOnThePlaza) {
     }
 }
 
+TEST(Dressing, AComingMachinesSignIsSeenWholeOrNotAtAllFromTheHireStation) {
+    for (const Vec2 screen : {Vec2(540, 960), Vec2(412, 915)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        TestPark park({.level = 4, .task = "none", .screen = screen});
+        park.StandIn(park.Find("HireStation"), 3s);
+        int seen = 0;
+        for (const MeshRenderer* sign : FindAll<MeshRenderer>()) {
+            if (sign->GetNode().name != "Sign" || !sign->GetNode().IsActiveInHierarchy()) continue;
+            const Bounds box = sign->mesh->BoundsAt(sign->GetNode().WorldMatrix());
+            int inside = 0, corners = 0;
+            for (const float x : {-1.0f, 1.0f}) {
+                for (const float y : {-1.0f, 1.0f}) {
+                    const Vec3 at = Camera::Main()->WorldToScreen(box.center + box.extents * Vec3(x, y, 0));
+                    ++corners;
+                    inside += at.z > 0 && at.x >= 0 && at.x <= screen.x && at.y >= 0 && at.y <= screen.y;
+                }
+            }
+            seen += inside == corners;
+            EXPECT_TRUE(inside == 0 || inside == corners)
+                << "The sign at " << box.center.x << ", " << box.center.z << " shows " << inside
+                << " corners";
+        }
+        EXPECT_GT(seen, 0);
+    }
+}
+
 TEST(Dressing, TheCounterLeavesTheSecondGatesZoneInSight) {
     TestPark park({.level = 6, .counter = true, .task = TaskIds::UpgradeTicketingCounter});
     const Vec3 eyeOffset = park.Find("Play camera").Get<VirtualCamera>()->follow.followOffset;

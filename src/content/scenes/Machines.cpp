@@ -71,6 +71,9 @@ constexpr Yard kArcade{"Token_To_Ticket",
 // and is paid for where it is fed afterwards.
 constexpr Vec3 kBody{-1.1f, 0, -2.8f}, kTable{2.65f, 0, -3};
 constexpr Vec3 kInputZone{-1.9f, 0, -5.65f}, kOutputZone{2.65f, 0, -5.65f};
+/// On the east side, in front of the crates: the electronics yard's sign is seen whole from the hire
+/// station, whose camera sees only the yard's east end on a narrow screen.
+constexpr Vec3 kComingSign{3.9f, 0, -4.65f};
 
 Template Product(ResourceType type) {
     return [mesh = ProductModel(type).Bake()](Node& root) {
@@ -95,7 +98,7 @@ void AddDelivery(Node& ground, const Node& machine, const Yard& yard) {
                             .Add(TrafficCone().At(kBody + Vec3(-2.6f, 0, -1.5f)))
                             .Add(TrafficCone().At(kTable + Vec3(0.9f, 0, -1.2f)));
     Node& site = AddBuildingSite(ground, works, [&machine] { return machine.IsActive(); });
-    AddComingSign(site, kBody + Vec3(1.2f, 0, -1.85f), IconOf(yard.output), yard.level);
+    AddComingSign(site, kComingSign, IconOf(yard.output), yard.level);
 }
 
 void SetTable(Node& node, OutputTable& table, Color color) {
