@@ -2,6 +2,7 @@
 
 #include "content/screens/Kit.h"
 #include "engine/core/Input.h"
+#include "engine/ui/Canvas.h"
 #include "game/foundation/widgets/KeepOnScreen.h"
 #include "support/Stage.h"
 
@@ -106,6 +107,44 @@ TEST_F(KeepOnScreenTest, ALabelWhollyUnderABandTucksInRatherThanShowItsEnd) {
     EXPECT_NEAR(Label(-2.5f, 6).ScreenRect().min.x, 270 - 150, 1);
     EXPECT_NEAR(Label(0, 6, 600).ScreenRect().max.y, 960 - 300 - kMarginPixels, 1)
         << "unless it may slide far enough to come out";
+}
+
+TEST_F(KeepOnScreenTest, AFadingLabelGoesWhereItWouldCoverABodyOrCannotComeWhollyOnScreen) {
+    struct Case {
+        const char* where;
+        float metres;  ///< Of the label, right of the middle.
+        float reach;
+        std::optional<float> body;  ///< Metres right of the middle; 0.6 m wide, 1.8 m tall.
+        float alpha;
+    };
+    for (const auto& [where, metres, reach, body, alpha] :
+         {Case{"in the open", 0, 400, std::nullopt, 1},
+          Case{"slid in from the edge", 4, 400, std::nullopt, 1},
+          Case{"held at the edge by its reach", 4, 20, std::nullopt, 0}, Case{"over a body", 0, 400, 0.5f, 0},
+          Case{"just clear of a body", 0, 400, 1.8f, 0}, Case{"well clear of a body", 0, 400, 3.5f, 1}}) {
+        SCOPED_TRACE(where);
+        Node& panel = kit::WorldPanel(app.Scene(), "Panel", {metres, 0, 0}, {0, 0});
+        auto& fader = panel.Add<CanvasGroup>();
+        Node& label = kit::Group(panel, "Label", kit::Sized(200, 60));
+        label.Add<KeepOnScreen>(reach).fader = &fader;
+        Node& someone = app.Scene().AddChild("Someone", {body.value_or(0), 0, 0});
+        if (body) KeepOnScreen::AvoidBody(someone, {0.6f, 1.8f, 0.6f});
+        for (int frame = 0; frame < 30; ++frame) app.Step(0.02);
+        EXPECT_EQ(fader.alpha, alpha);
+
+        // Once the body has gone, it comes back over a few frames rather than at once.
+        someone.Destroy();
+        app.Step(0.02);
+        if (alpha == 0 && body) {
+            app.Step(0.02);
+            EXPECT_GT(fader.alpha, 0);
+            EXPECT_LT(fader.alpha, 1);
+            for (int frame = 0; frame < 10; ++frame) app.Step(0.02);
+            EXPECT_EQ(fader.alpha, 1);
+        }
+        panel.Destroy();
+        app.Step(0.02);
+    }
 }
 
 }  // namespace
