@@ -7,6 +7,7 @@
 #include "content/templates/WorldButton.h"
 #include "content/templates/Zone.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/foundation/widgets/KeepOnScreen.h"
 #include "game/foundation/widgets/ShownNearPlayer.h"
 #include "game/monetisation/boosters/DoubleIncomeController.h"
@@ -23,6 +24,24 @@ namespace {
 
 constexpr Vec3 kBehindZone{0, 0, 1.9f};
 constexpr Vec2 kPopupSize{700, 290}, kButtonSize{215, 130};
+
+/// On a booster's timer: while it is shown, the pop-up around it keeps above its own stand and the timer,
+/// alone, keeps on screen, where the neighbouring stand's timer leaves it room: the whole pop-up would slide
+/// on screen and take the timer over that one.
+class TimerHoldsPopup : public Component {
+public:
+    explicit TimerHoldsPopup(Node& popup) : popup(popup) {}
+
+private:
+    void OnEnable() override { Hold(true); }
+    void OnDisable() override { Hold(false); }
+    void Hold(bool on) {
+        if (auto* keep = popup.Get<KeepOnScreen>()) keep->SetEnabled(!on);
+        if (on) popup.Get<RectTransform>()->anchoredPosition.x = 0;
+    }
+
+    Node& popup;
+};
 
 /// The zone, its model and its pop-up, with `Popup` on the zone to open that. The sign floats `height` metres
 /// up.
@@ -79,6 +98,7 @@ Node& AddBoosterFaces(WorldSpaceSpeedBoostView& view, std::string title, std::st
     view.buttonsGroup = row.Parent();
     view.timerGroup = &Card(*view.popup, Sized(250, 90), palette::cream, kPill).GetNode();
     view.timerGroup->Add<KeepOnScreen>(125.0f);
+    view.timerGroup->Add<TimerHoldsPopup>(*view.popup);
     Icon(*view.timerGroup, At(kLeft, {14, 0}, {70, 70}), "clock");
     view.timerText = &Label(*view.timerGroup, Fill({90, 24, 0, 0}), "", Plain(48));
     view.purchaseCollider = view.GetNode().Get<Collider>();

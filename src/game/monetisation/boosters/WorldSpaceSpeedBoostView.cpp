@@ -2,9 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/widgets/KeepOnScreen.h"
 
 namespace fairgrove {
 
@@ -15,12 +13,6 @@ void WorldSpaceSpeedBoostView::OnEnable() {
 
 void WorldSpaceSpeedBoostView::SetTimerVisible(bool on) {
     if (timerGroup) timerGroup->SetActive(on);
-    // The timer, alone, keeps above its own stand, where the neighbouring stand's timer leaves it room: the
-    // whole pop-up would slide on screen and take it over that one.
-    auto* keep = popup ? popup->Get<KeepOnScreen>() : nullptr;
-    if (!keep) return;
-    keep->SetEnabled(!on);
-    if (on) popup->Get<RectTransform>()->anchoredPosition.x = 0;
 }
 
 void WorldSpaceSpeedBoostView::SetButtonsVisible(bool on) {
