@@ -30,20 +30,19 @@ void GrowingModel::Show(int level) {
     floor->Get<MeshRenderer>()->mesh = BakeUnlessEmpty(low);
 }
 
-void AddVariants(Attraction& attraction, Node& ground, GrowingModel::Part frame, Node* mover,
-                 GrowingModel::Part moving) {
+void AddVariants(Attraction& attraction, Node& ground, GrowingModel::Part frame, MovingPart moving) {
     for (int variant = 0; variant < kVariants; ++variant) {
-        const auto add = [&](Node& parent, GrowingModel::Part part) {
+        const auto add = [&](Node& parent, GrowingModel::Part part, bool floor) {
             Node& node = parent.AddChild("Variant");
             node.Add<MeshRenderer>();
-            // What hangs from an axle has no floor, and its low shapes are only low in its own frame.
-            if (parent.Position().y == ground.Position().y) node.AddChild("Floor").Add<MeshRenderer>();
+            if (floor) node.AddChild("Floor").Add<MeshRenderer>();
             node.Add<GrowingModel>(attraction, part, variant);
             node.SetActive(false);
             return &node;
         };
         attraction.meshData.push_back(
-            {.baseMesh = mover ? add(*mover, moving) : nullptr, .frame = add(ground, frame)});
+            {.baseMesh = moving.node ? add(*moving.node, moving.part, moving.floor) : nullptr,
+             .frame = add(ground, frame, true)});
     }
 }
 

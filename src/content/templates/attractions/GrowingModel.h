@@ -23,9 +23,17 @@ private:
     Livery look;
 };
 
-/// Gives the attraction its variants: of the `frame` that stands under `ground`, and of the part that
-/// hangs under `mover`, if it has one.
-void AddVariants(Attraction& attraction, Node& ground, GrowingModel::Part frame, Node* mover = nullptr,
-                 GrowingModel::Part moving = nullptr);
+/// The part of an attraction that moves, such as a wheel, in a variant of its own.
+struct MovingPart {
+    Node* node = nullptr;  ///< Under which it hangs; none if the attraction has no such part.
+    GrowingModel::Part part = nullptr;
+    /// Whether its low shapes make a floor that stays solid: not if it hangs from an axle, where its low
+    /// shapes are only low in its own frame.
+    bool floor = false;
+};
+
+/// Gives the attraction its variants: of the `frame` that stands under `ground`, with its floor, and of the
+/// `moving` part, if it has one.
+void AddVariants(Attraction& attraction, Node& ground, GrowingModel::Part frame, MovingPart moving = {});
 
 }  // namespace fairgrove

@@ -59,7 +59,7 @@ SplineFollower& PutOnTrack(Node& car, std::shared_ptr<const Spline> track, doubl
 void AddBoat(RideController& ride, Node& body) {
     // The swing is about the pivot's X axis, and is best seen from the side.
     Node& pivot = body.AddChild("Axle", boat::kPivot).SetLocalRotation(Euler(0, 90, 0)).AddChild("Pivot");
-    AddVariants(ride, body, boat::Frame, &pivot, boat::Ship);
+    AddVariants(ride, body, boat::Frame, {.node = &pivot, .part = boat::Ship});
     AddGroup(ride, pivot, "Benches");
     for (int i = 0; i < boat::kSeats; ++i) AddSeat(ride, boat::SeatPlace(i)).Add<MeshRenderer>(boat::Seat());
 
@@ -70,7 +70,7 @@ void AddBoat(RideController& ride, Node& body) {
 }
 
 void AddCoaster(RideController& ride, Node& body) {
-    AddVariants(ride, body, coaster::Station, &body, coaster::Track);
+    AddVariants(ride, body, coaster::Station, {.node = &body, .part = coaster::Track, .floor = true});
     ride.engineMesh = InEachVariant(ride, coaster::Engine);
     ride.buggyMesh = InEachVariant(ride, coaster::Car);
 
@@ -90,7 +90,7 @@ void AddCoaster(RideController& ride, Node& body) {
 void AddFerrisWheel(RideController& ride, Node& body) {
     Node& wheel = AddGroup(ride, body, "Wheel", ferris::kHub);
     wheel.AddChild("Spokes").Add<MeshRenderer>();
-    AddVariants(ride, body, ferris::Stand, &wheel, ferris::WheelTrimmings);
+    AddVariants(ride, body, ferris::Stand, {.node = &wheel, .part = ferris::WheelTrimmings});
     ride.engineMesh = InEachVariant(ride, ferris::Wheel);
     ride.buggyMesh = InEachVariant(ride, ferris::Gondola);
     for (int i = 0; i < ferris::kGondolas; ++i) {
@@ -121,7 +121,7 @@ void AddBumperCars(RideController& ride, Node& body) {
 
 void AddCarousel(RideController& ride, Node& body) {
     Node& turntable = body.AddChild("Turntable");
-    AddVariants(ride, body, carousel::Base, &turntable, carousel::Turntable);
+    AddVariants(ride, body, carousel::Base, {.node = &turntable, .part = carousel::Turntable, .floor = true});
     AddGroup(ride, turntable, "Horses");
     for (int i = 0; i < carousel::kHorses; ++i) {
         const Pose place = carousel::HorsePlace(i);
