@@ -161,6 +161,18 @@ TEST(ResourceNode, ALevelSignKeepsOnTheScreenWhileItShowsAndCostsNothingOtherwis
     EXPECT_EQ(sliding(), 0);
 }
 
+TEST(ResourceNode, ALevelSignBuiltInPlaceSlidesOnlyWhileItShows) {
+    TestPark park({.level = 1, .task = "none"});
+    Node& bed = park.app->Scene().AddChild("Bed");
+    AddResourceNode(bed, kOpenGround, Wood, ItemSize::Small, 3);
+    LevelNotice& notice = *bed.GetInChildren<HittableObject>()->levelNotice;
+    EXPECT_FALSE(notice.keepOnScreen->IsEnabled()) << "before it first shows";
+    notice.Show(3);
+    EXPECT_TRUE(notice.keepOnScreen->IsEnabled());
+    park.Run(2.5s);
+    EXPECT_FALSE(notice.keepOnScreen->IsEnabled());
+}
+
 TEST(ResourceNode, TwoWithinReachAreChoppedOneAfterTheOther) {
     TestPark park;
     const HittableObject &north = Plant(park), &south = Plant(park, kOpenGround - kForward * 2.0f);
