@@ -23,7 +23,7 @@ void AddBody(Controller& attraction, void (*build)(Controller&, Node&), float hi
     Node& body = attraction.GetNode().AddChild("Body");
     body.Add<Collider>(BoxShape{{size.x, 2, size.y}, kUp});
     build(attraction, body);
-    AddFadeBehind(body, size, hiddenDepth);
+    AddFadeBehind(body, size, hiddenDepth);  // Once the variants and seats that fade are there.
 }
 
 }  // namespace

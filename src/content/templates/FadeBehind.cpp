@@ -12,7 +12,7 @@ void AddFadeBehind(Node& body, Vec2 size, float depth) {
     fade.fadedAlpha = 0.3f;
     fade.root = &body;
     for (MeshRenderer* renderer : body.GetAllInChildren<MeshRenderer>()) {
-        if (renderer->GetNode().name == "Floor") fade.solid.emplace_back(renderer);
+        if (renderer->GetNode().name != "Floor") fade.targetRenderers.emplace_back(renderer);
     }
 }
 

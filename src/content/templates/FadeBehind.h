@@ -8,8 +8,9 @@ namespace fairgrove {
 inline constexpr float kFloorTop = 0.6f;
 
 /// Fades what is under `body` while the player is on the ground that it hides, which reaches `depth` metres
-/// north of the `size` that it stands on, centred on it. Renderers on nodes named "Floor" hide nobody, and
-/// stay solid.
+/// north of the `size` that it stands on, centred on it. What fades is the renderers that `body` has by then,
+/// and riders, so it comes once the body is built. Renderers on nodes named "Floor" hide nobody, and stay
+/// solid.
 void AddFadeBehind(Node& body, Vec2 size, float depth);
 
 /// Shows `model` as a new child of `parent`, with what lies no higher than kFloorTop on that child's own

@@ -36,7 +36,7 @@ void RideProximityFade::Show(float fade) {
     std::vector<Ref<MeshRenderer>> now;
     if (current < restoreThreshold) {
         for (MeshRenderer* renderer : (root ? *root : GetNode()).GetAllInChildren<MeshRenderer>()) {
-            if (IsSolid(*renderer)) continue;
+            if (!Fades(*renderer)) continue;
             renderer->fade = current;
             now.emplace_back(renderer);
         }
@@ -48,8 +48,16 @@ void RideProximityFade::Show(float fade) {
     faded = std::move(now);
 }
 
-bool RideProximityFade::IsSolid(const MeshRenderer& renderer) const {
-    return std::ranges::any_of(solid, [&](const Ref<MeshRenderer>& kept) { return kept.Get() == &renderer; });
+bool RideProximityFade::Fades(const MeshRenderer& renderer) const {
+    if (targetRenderers.empty() || std::ranges::any_of(targetRenderers, [&](const Ref<MeshRenderer>& it) {
+            return it.Get() == &renderer;
+        }))
+        return true;
+    const Node* top = root ? root : &GetNode();
+    for (const Node* node = &renderer.GetNode(); node && node != top; node = node->Parent()) {
+        if (node->tag == riderTag) return true;
+    }
+    return false;
 }
 
 }  // namespace fairgrove

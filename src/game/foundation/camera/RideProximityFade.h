@@ -16,8 +16,10 @@ public:
     /// Whose meshes fade, with whatever is put on it later, such as riders in their seats. When null, this
     /// node's.
     Node* root = nullptr;
-    /// Those under the root that hide nobody, such as a floor, and are drawn solid all the same.
-    std::vector<Ref<MeshRenderer>> solid;
+    /// Which of the ride's own renderers fade; when empty, all those under the root.
+    std::vector<Ref<MeshRenderer>> targetRenderers;
+    /// Whoever sits on the ride is under the root on a node with this tag, and fades with it all the same.
+    std::string riderTag = tags::visitor;
     std::string playerTag = tags::player;
     float fadedAlpha = 0.3f;
     float fadeSpeed = 8;              ///< Per second.
@@ -30,7 +32,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void Show(float fade);
-    bool IsSolid(const MeshRenderer& renderer) const;
+    bool Fades(const MeshRenderer& renderer) const;
 
     float current = 1;
     int insideCount = 0;

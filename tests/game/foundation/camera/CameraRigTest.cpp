@@ -170,5 +170,29 @@ TEST_F(CameraRig, RidersFadeWithTheirRideAndAreSolidOnceTheyGetOff) {
     EXPECT_EQ(hull.fade, 0.3f);
 }
 
+TEST_F(CameraRig, OnlyTheListedPartsOfARideFadeAndWhoeverRidesItWithThem) {
+    Node& body = ride.AddChild("Body");
+    MeshRenderer& hull = AddModel(body, "Hull", Model().Add(Ball(1), kWhite));
+    MeshRenderer& deck = AddModel(hull.GetNode(), "Deck", Model().Add(Ball(1), kWhite));
+    Node& behind = ride.AddChild("Behind");
+    behind.Add<Collider>(BoxShape{Vec3(4)});
+    auto& fade = behind.Add<RideProximityFade>();
+    fade.root = &body;
+    fade.targetRenderers.emplace_back(&hull);
+    player.tag = tags::player;
+    player.SetPosition(ride.Position());
+    player.Add<Rigidbody>();
+    player.Add<Collider>(CapsuleShape{});
+    Node& rider = body.AddChild("Rider");
+    rider.tag = tags::visitor;
+    MeshRenderer& look = AddModel(rider, "Look", Model().Add(Ball(0.3f), kWhite));
+
+    Play(0.5f);
+    EXPECT_EQ(Vec3(hull.fade, deck.fade, look.fade), Vec3(0.3f, 1, 0.3f));
+    player.SetPosition(kRight * 20.0f);
+    Play(0.5f);
+    EXPECT_EQ(Vec3(hull.fade, deck.fade, look.fade), Vec3(1));
+}
+
 }  // namespace
 }  // namespace fairgrove
