@@ -4,12 +4,10 @@
 #include "content/templates/Gem.h"
 #include "content/templates/ResourceNode.h"
 #include "engine/core/Input.h"
-#include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/attractions/AttractionTasks.h"
 #include "game/foundation/widgets/KeepOnScreen.h"
 #include "game/gathering/helpers/HelperAgent.h"
 #include "game/gathering/nodes/HitReaction.h"
@@ -248,25 +246,6 @@ TEST(Wreck, APlayerBetweenTwoPartsBreaksBoth) {
     }
     park.StandAt(kOpenGround);
     EXPECT_TRUE(park.RunUntil([&] { return parts[0]->IsDestroyed() && parts[1]->IsDestroyed(); }, 10s));
-}
-
-TEST(Wreck, TheGuideLineLeadsToThePartToHitNext) {
-    for (const ObjectName kind :
-         {ObjectName::BoatRide, ObjectName::RollerCoaster, ObjectName::MerryGoRound}) {
-        SCOPED_TRACE(NameOf(kind));
-        TestPark park({.level = 12, .task = AttractionTasks::Of(kind).demolish});
-        const std::vector<Vec3>& line = park.Find("GuideLine").Get<LineRenderer>()->points;
-        const Ref<DestructibleParent> wreck = WreckOf(kind);
-        for (int broken = 0; broken < 2; ++broken) {
-            park.StandAt(kFarAway, 3s);
-            ASSERT_FALSE(line.empty()) << broken << " broken";
-            EXPECT_LT(glm::distance(Flat(line.front()),
-                                    Flat(wreck->GetNextPart()->GetPreviewTransform().Position())),
-                      0.3f)
-                << broken << " broken";
-            ASSERT_TRUE(Smash(park, wreck->GetNextPart()));
-        }
-    }
 }
 
 TEST(Wreck, AboveThePlayersLevelPaysNothing) {

@@ -9,7 +9,6 @@
 #include "game/gathering/wrecks/DestructiblePart.h"
 #include "game/progression/tasks/PathDrawer.h"
 #include "game/progression/tasks/TaskManager.h"
-#include "game/progression/tasks/TaskUIController.h"
 #include "services/Analytics.h"
 
 namespace fairgrove {
@@ -49,14 +48,8 @@ DestructiblePart* DestructibleParent::GetNextPart() const {
 
 void DestructibleParent::GuideToNextPart() const {
     const DestructiblePart* next = GetNextPart();
-    if (!next || completed) return;
-    Node& target = next->GetPreviewTransform();
-    const std::string_view task = AttractionTasks::Of(objectName).demolish;
-    if (TaskUIController::instance) TaskUIController::instance->LeadTo(task, target);
-    // The first wreck shows its line from the start; a later one once its task has shown it.
-    PathDrawer& line = *Installer().pathDrawer;
-    if (objectName == ObjectName::BoatRide || (line.IsShown() && Installer().taskManager->IsCurrent(task)))
-        line.ShowPath(&target, &Installer().GetPlayer()->GetNode());
+    if (objectName != ObjectName::BoatRide || !next || completed) return;
+    Installer().pathDrawer->ShowPath(&next->GetPreviewTransform(), &Installer().GetPlayer()->GetNode());
 }
 
 void DestructibleParent::SyncPartsFromSavedTask() {

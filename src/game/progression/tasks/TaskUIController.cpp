@@ -154,10 +154,8 @@ void TaskUIController::PanCamera() {
     const std::string& id = task->taskID;
     const TaskPoints* entry = PointsOf(id);
     if (!entry) return Log::Warning("No TaskPoints entry cached for '{}'.", id);
-    const auto lead = leads.find(id);
-    Node* target = lead != leads.end() && lead->second ? lead->second.Get() : entry->point;
-    if (task->showFootSteps && target)
-        Installer().pathDrawer->ShowPath(target, &Installer().GetPlayer()->GetNode());
+    if (task->showFootSteps && entry->point)
+        Installer().pathDrawer->ShowPath(entry->point, &Installer().GetPlayer()->GetNode());
     if (!entry->pan) return Log::Info("Panning disabled for task '{}'.", id);
     if (!entry->point) return Log::Warning("Task '{}' has no Transform assigned.", id);
     Log::Info("Panning for task '{} of point {}'.", id, entry->point->name);
@@ -182,10 +180,6 @@ TaskPoints* TaskUIController::PointsOf(std::string_view taskId) {
 void TaskUIController::SetTaskPoint(std::string_view taskId, Node* point, bool pan) {
     TaskPoints* known = PointsOf(taskId);
     (known ? *known : taskPoint.emplace_back()) = {std::string(taskId), point, pan};
-}
-
-void TaskUIController::LeadTo(std::string_view taskId, Node& lead) {
-    leads.insert_or_assign(std::string(taskId), Ref<Node>(&lead));
 }
 
 void TaskUIController::PopulateTaskPointsFromTaskIds() {

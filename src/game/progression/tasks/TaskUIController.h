@@ -65,8 +65,6 @@ public:
     Routine PanCurrentAndWait();
 
     void SetTaskPoint(std::string_view taskId, Node* point, bool pan);
-    /// Sends the task's guide line to `lead` from now on, while `lead` lasts.
-    void LeadTo(std::string_view taskId, Node& lead);
     /// Gives every task that has no entry in `taskPoint` an empty one.
     void PopulateTaskPointsFromTaskIds();
     Sprite GetSpriteByEnum(TaskId id) const;
@@ -91,7 +89,6 @@ private:
     std::map<std::string, Sprite, std::less<>> _byConst;
     std::map<ResourceType, Sprite> _iconByType;
     std::map<std::string, Node*, std::less<>> _panPointByTaskId;
-    std::map<std::string, Ref<Node>, std::less<>> leads;  ///< By task, where the guide line goes instead.
     std::vector<TaskResourceItem*> chips;
     TaskData* taskDataUI = nullptr;
 };
