@@ -30,7 +30,7 @@ void UIManager::OpenDailyMissioPanel() { WindowsManager::Get->ShowWindow<DailyMi
 void UIManager::OpenSettingsPanel() { WindowsManager::Get->ShowWindow<SettingsPanelUI>(); }
 
 void UIManager::ShowNoAd() {
-    constexpr float kAway = 200, kShown = -33;
+    constexpr float kAway = 200, kShown = -70;
     constexpr float kReadingSeconds = 1.2f;
     const float x = NoAd->anchoredPosition.x;
     tween::Kill(*NoAd);
