@@ -21,9 +21,12 @@ vec4 rounded(vec2 step) {
     float inside = -roundedDistance((at - 0.5) * size, size * 0.5, shape.x) / unitsPerPixel;
     float body = shape.y > 0.0 ? clamp(inside - shape.y / unitsPerPixel + 0.5, 0.0, 1.0) : 1.0;
     vec4 result = mix(outlineColor, color, body) * (shape.x > 0.0 ? clamp(inside + 0.25, 0.0, 1.0) : 1.0);
-#ifdef HOLE
-    // With a hole, the fill amount's place holds the width of its soft edge.
-    result *= smoothstep(0.0, shape.w, roundedDistance(gl_FragCoord.xy - source.xy, source.zw, shape.w));
+#if defined(HOLE) || defined(ANY)
+#ifdef ANY
+    if (source.z > 0.0)
+#endif
+        // With a hole, the fill amount's place holds the width of its soft edge.
+        result *= smoothstep(0.0, shape.w, roundedDistance(gl_FragCoord.xy - source.xy, source.zw, shape.w));
 #endif
     return result;
 }
@@ -42,10 +45,21 @@ float filled(vec2 step) {
 }
 
 // A program is built for each kind of quad, with or without a fill and a hole, so that a pixel works out
-// only what its quad needs: the software renderer would otherwise run every branch for every pixel.
+// only what its quad needs: the software renderer would otherwise run every branch for every pixel. Small
+// quads of every kind share the one program that tells them apart as it goes, so that they take few calls.
 void main() {
     vec2 step = vec2(length(vec2(dFdx(at.x), dFdy(at.x))), length(vec2(dFdx(at.y), dFdy(at.y))));
-#if defined(PLAIN)
+#if defined(ANY)
+    if (sizeAndKind.z < 0.5) {
+        pixel = rounded(step);
+    } else if (sizeAndKind.z < 1.5) {
+        float level = log2(min(step.x, step.y) * SPRITE_SIZE) - 0.4;
+        pixel = color * textureLod(sprites, vec3(at, source.x), level);
+    } else {
+        pixel = glyph(step);
+    }
+    if (shape.z > 0.5) pixel *= filled(step);
+#elif defined(PLAIN)
     pixel = color;  // A rectangle without corners or an outline: what rounded() comes to.
 #elif defined(ROUNDED)
     pixel = rounded(step);

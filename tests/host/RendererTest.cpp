@@ -180,6 +180,31 @@ TEST_F(RendererTest, ShapesAreRoundedOutlinedFilledAndClipped) {
     EXPECT_THAT(Pixel(130, 70), Shows(kBlack));
     EXPECT_THAT(Pixel(250, 95), Shows(kWhite));
     EXPECT_THAT(Pixel(250, 105), Shows(kBlack));
+    // Quads this small share the program that tells every kind apart.
+    EXPECT_EQ(snapshot.Stats().drawCalls, 1);
+}
+
+TEST_F(RendererTest, LargeShapesHaveProgramsOfTheirOwnAndWhatIsScrolledAwayIsNotDrawn) {
+    const auto big = [](float x, float y) { return kit::At(kit::kBottomLeft, {x, y}, {300, 300}); };
+    Node& canvas = PixelCanvas();
+    kit::Picture(canvas, big(0, 0), Rounded{120, kRed, 30, kBlue});
+    Image& dial = kit::Patch(canvas, big(0, 300), kGreen);
+    dial.fill = Image::Fill::Radial;
+    dial.fillAmount = 0.25f;
+    Node& window = kit::Group(canvas, "Window", big(0, 600));
+    window.Get<RectTransform>()->clipsChildren = true;
+    kit::Patch(window, big(0, 150), kWhite, 0);
+    kit::Patch(window, big(0, 400), kRed, 0);  // Wholly outside the window.
+    Draw();
+
+    EXPECT_THAT(Pixel(150, 150), Shows(kRed));
+    EXPECT_THAT(Pixel(150, 15), Shows(kBlue));
+    EXPECT_THAT(Pixel(15, 15), Shows(kBlack));
+    EXPECT_THAT(Pixel(210, 510), Shows(kGreen));
+    EXPECT_THAT(Pixel(210, 390), Shows(kBlack));
+    EXPECT_THAT(Pixel(90, 510), Shows(kBlack));
+    EXPECT_THAT(Pixel(150, 885), Shows(kWhite));
+    EXPECT_THAT(Pixel(150, 915), Shows(kBlack));
     // One for each run of quads that needs the same program: rounded, filled, and a plain square.
     EXPECT_EQ(snapshot.Stats().drawCalls, 3);
 }

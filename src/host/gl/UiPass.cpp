@@ -1,5 +1,8 @@
 #include "host/gl/UiPass.h"
 
+#include <cmath>
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "engine/core/Input.h"
@@ -54,7 +57,34 @@ UiPass::GpuQuad UiPass::Pack(const UiQuad& quad) {
     return gpu;
 }
 
-UiPass::Variant UiPass::VariantOf(const GpuQuad& quad) {
+namespace {
+
+/// Where a quad's corner falls, in the pixels of gl_FragCoord; none behind the camera.
+std::optional<Vec2> OnScreen(Vec3 point, const Mat4& viewProjection) {
+    const Vec4 clip = viewProjection * Vec4(point, 1);
+    if (clip.w <= 0) return std::nullopt;
+    return ((Vec2(clip) / clip.w * 0.5f) + 0.5f) * Screen::Get().size;
+}
+
+}  // namespace
+
+UiPass::Footprint UiPass::FootprintOf(const GpuQuad& quad, const Mat4& viewProjection) {
+    const Vec3 origin(quad.originAndKind), right(quad.rightAndWidth), up(quad.upAndHeight);
+    const auto corner = OnScreen(origin, viewProjection), across = OnScreen(origin + right, viewProjection),
+               along = OnScreen(origin + up, viewProjection),
+               far = OnScreen(origin + right + up, viewProjection);
+    if (!corner || !across || !along || !far) return {};
+    const Vec2 low = glm::min(glm::min(*corner, *across), glm::min(*along, *far));
+    const Vec2 high = glm::max(glm::max(*corner, *across), glm::max(*along, *far));
+    const Vec2 clipLow(quad.clip.x, quad.clip.y), clipHigh(quad.clip.z, quad.clip.w);
+    const Vec2 a = *across - *corner, b = *along - *corner;
+    return {
+        .pixels = std::abs((a.x * b.y) - (a.y * b.x)),
+        .clippedAway = glm::any(glm::lessThan(high, clipLow)) || glm::any(glm::greaterThan(low, clipHigh))};
+}
+
+UiPass::Variant UiPass::VariantOf(const GpuQuad& quad, float pixels) {
+    if (pixels < kSmallQuadPixels) return {Variant::Kind::Any, false, false};
     // As ui.frag tells them apart.
     const bool filled = quad.shape.z > 0.5f;
     switch (static_cast<UiQuad::Kind>(quad.originAndKind.w)) {
@@ -70,7 +100,7 @@ UiPass::Variant UiPass::VariantOf(const GpuQuad& quad) {
 }
 
 const Program& UiPass::ProgramFor(Variant variant) {
-    constexpr const char* kKinds[] = {"PLAIN", "ROUNDED", "SPRITE", "GLYPH"};
+    constexpr const char* kKinds[] = {"PLAIN", "ROUNDED", "SPRITE", "GLYPH", "ANY"};
     const auto [entry, isNew] = programs.try_emplace(
         variant, "ui",
         fmt::format("#define SPRITE_SIZE {}.0\n#define FIELD_PER_UV {:f}\n#define {}\n{}{}",
@@ -88,7 +118,15 @@ const Program& UiPass::ProgramFor(Variant variant) {
 void UiPass::Draw(std::span<const UiQuad> quads, const Mat4& viewProjection) {
     if (quads.empty()) return;
     packed.clear();
-    for (const UiQuad& quad : quads) packed.push_back(Pack(quad));
+    variants.clear();
+    for (const UiQuad& quad : quads) {
+        const GpuQuad gpu = Pack(quad);
+        const Footprint footprint = FootprintOf(gpu, viewProjection);
+        if (footprint.clippedAway) continue;  // Scrolled out of its list, say.
+        packed.push_back(gpu);
+        variants.push_back(VariantOf(gpu, footprint.pixels));
+    }
+    if (packed.empty()) return;
 
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -98,9 +136,9 @@ void UiPass::Draw(std::span<const UiQuad> quads, const Mat4& viewProjection) {
     glBufferData(GL_ARRAY_BUFFER, std::span(packed).size_bytes(), packed.data(), GL_STREAM_DRAW);
     // In order, since each is blended over those before it.
     for (std::size_t first = 0; first < packed.size();) {
-        const Variant variant = VariantOf(packed[first]);
+        const Variant variant = variants[first];
         std::size_t last = first + 1;
-        while (last < packed.size() && VariantOf(packed[last]) == variant) ++last;
+        while (last < packed.size() && variants[last] == variant) ++last;
         DrawRun(ProgramFor(variant), viewProjection, first, last - first);
         first = last;
     }

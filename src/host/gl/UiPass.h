@@ -2,7 +2,6 @@
 
 #include <map>
 #include <span>
-#include <tuple>
 #include <vector>
 
 #include "engine/ui/UiDrawList.h"
@@ -34,18 +33,25 @@ private:
             Plain,
             Rounded,
             Sprite,
-            Glyph
-        } kind;  ///< Plain: Rounded without corners or outline.
+            Glyph,
+            Any
+        } kind;  ///< Plain: Rounded without corners or outline. Any: each quad as its own kind says.
         bool filled, holed;
 
-        bool operator==(const Variant&) const = default;
-        bool operator<(const Variant& other) const {
-            return std::tie(kind, filled, holed) < std::tie(other.kind, other.filled, other.holed);
-        }
+        auto operator<=>(const Variant&) const = default;
+    };
+    /// Below this many pixels a quad costs more as a call of its own than it saves in a program of its own.
+    static constexpr float kSmallQuadPixels = 24000;
+
+    /// What a quad covers on the screen. One that reaches behind the camera counts as covering nothing.
+    struct Footprint {
+        float pixels = 0;
+        bool clippedAway = false;  ///< Wholly outside its clipping rectangle.
     };
 
     GpuQuad Pack(const UiQuad& quad);
-    static Variant VariantOf(const GpuQuad& quad);
+    static Footprint FootprintOf(const GpuQuad& quad, const Mat4& viewProjection);
+    static Variant VariantOf(const GpuQuad& quad, float pixels);
     const Program& ProgramFor(Variant variant);
     void DrawRun(const Program& program, const Mat4& viewProjection, std::size_t first, std::size_t count);
 
@@ -57,6 +63,7 @@ private:
     GlVertexArray layout;
     GlBuffer buffer;
     std::vector<GpuQuad> packed;
+    std::vector<Variant> variants;  ///< Of each packed quad.
 };
 
 }  // namespace fairgrove
