@@ -107,9 +107,8 @@ TEST(Dressing, TheGuidesBubbleKeepsClearOfTheTaskCardAndTheTipBar) {
              {park.Find("TaskCard").Find("Panel"), FindFirst<HouseAdView>()->banner->Children()[0]}) {
             ASSERT_TRUE(cover->IsActiveInHierarchy());
             const Rect band = cover->Get<RectTransform>()->ScreenRect();
-            EXPECT_TRUE(bubble.max.y <= band.min.y || bubble.min.y >= band.max.y)
-                << cover->name << " " << band.min.y << ".." << band.max.y << " bubble " << bubble.min.y
-                << ".." << bubble.max.y;
+            EXPECT_FALSE(bubble.OverlapsInY(band)) << cover->name << " " << band.min.y << ".." << band.max.y
+                                                   << " bubble " << bubble.min.y << ".." << bubble.max.y;
         }
     }
 }
@@ -154,10 +153,6 @@ Rect BodyOnScreen(const TestPark& park) {
     return rect;
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 /// The guide's bubble as the player sees it: where its card and its tail are, and how strongly it shows.
 struct Bubble {
     Rect rect;
@@ -195,7 +190,7 @@ TEST(Dressing, TheGuidesBubbleNeverHidesThePlayerAndSettlesWhereHeStops) {
             park.StandAt(guide.Position() + glm::mix(from, to, static_cast<float>(frame) / frames), 0s);
             park.Step();
             const Bubble bubble(guide);
-            const bool covers = Overlap(bubble.rect, BodyOnScreen(park));
+            const bool covers = bubble.rect.Overlaps(BodyOnScreen(park));
             under += covers;
             shown += bubble.alpha == 1;
             hiding += covers && bubble.alpha > 0;
@@ -233,7 +228,7 @@ TEST(Dressing, TheGuidesBubbleNeverShowsUnderTheMaterialsWhileTheCameraPansToThe
         under += std::ranges::any_of(std::array{"woodHolder", "metalHolder"}, [&](const char* name) {
             const Node& holder = park.Find(name);
             return holder.IsActiveInHierarchy() &&
-                   Overlap(bubble.rect, holder.Get<RectTransform>()->ScreenRect());
+                   bubble.rect.Overlaps(holder.Get<RectTransform>()->ScreenRect());
         });
     }
     EXPECT_EQ(under, 0) << "frames on which the bubble shows under the wood or the metal";

@@ -9,7 +9,7 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "game/foundation/utilities/Tags.h"
-#include "game/foundation/widgets/KeepOnScreen.h"
+#include "game/foundation/widgets/Avoided.h"
 #include "game/gathering/player/FootprintPool.h"
 #include "game/gathering/player/FootstepSpawner.h"
 #include "game/gathering/player/PlayerController.h"
@@ -83,7 +83,7 @@ void AddPlayer(Park& park) {
     figure.animator.On("PerformHit").Add(&player, [&player] { player.PerformHit(); });
 
     // Helmet and all, so that no speech bubble hides him.
-    KeepOnScreen::AvoidBody(character, {0.8f, 1.95f, 0.8f});
+    Avoided::Body(character, {0.8f, 1.95f, 0.8f});
     AddFillBar(character);
     AddFootprints(park.world, figure);
     AddRing(park.world, character);

@@ -1,7 +1,7 @@
 #include "content/screens/AdScreens.h"
 
 #include "content/screens/Kit.h"
-#include "game/foundation/widgets/KeepOnScreen.h"
+#include "game/foundation/widgets/Avoided.h"
 #include "services/local/HouseAdView.h"
 #include "services/local/StoreSheet.h"
 
@@ -15,7 +15,7 @@ void AddBanner(Node& parent, HouseAdView& view) {
     view.banner = &SafeArea(parent);
     Node& strip =
         Patch(*view.banner, At(kBottom, {0, 14}, {1040, 96}), palette::ink.WithAlpha(0.82f)).GetNode();
-    KeepOnScreen::AvoidBand(*strip.Get<RectTransform>());
+    Avoided::Band(*strip.Get<RectTransform>());
     Icon(strip, At(kLeft, {20, 0}, {64, 64}), "star");
     TextStyle style = Wrapped(Plain(34));
     style.color = palette::cream;

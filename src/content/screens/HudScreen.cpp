@@ -4,7 +4,7 @@
 #include "content/screens/Kit.h"
 #include "content/screens/Tutorial.h"
 #include "game/foundation/hud/GamePlayUI.h"
-#include "game/foundation/widgets/KeepOnScreen.h"
+#include "game/foundation/widgets/Avoided.h"
 #include "game/foundation/windows/UIManager.h"
 
 namespace fairgrove {
@@ -62,14 +62,14 @@ void AddMaterials(GamePlayUI& hud, Node& safe) {
         AddCounterIcon(holder, At(kLeft, {0, 0}, {82, 82}), type);
         Text& amount = Label(pill, Fill({54, 20, 0, 0}), "0", Outlined(42, TextStyle::Align::Right));
         hud.counters.push_back({type, &amount, &holder});
-        KeepOnScreen::Avoid(*holder.Get<RectTransform>());
+        Avoided::Side(*holder.Get<RectTransform>());
     }
 }
 
 Node& AddButton(Node& safe, std::string name, Place place, std::string icon, Color color, Action open) {
     Button& button = IconButton(safe, std::move(name), place, std::move(icon), color);
     button.onClick.Add(&button, std::move(open));
-    KeepOnScreen::Avoid(RectOf(button));
+    Avoided::Side(RectOf(button));
     return button.GetNode();
 }
 
@@ -95,7 +95,7 @@ Node& AddVipNotice(Node& safe) {
     Rock(Icon(badge, Fill({24, 24, 16, 32}), "vip").GetNode(), 10);
     Label(badge, At(kBottom, {0, -34}, {170, 60}), "VIP!", Outlined(46));
     badge.SetActive(false);
-    KeepOnScreen::Avoid(*badge.Get<RectTransform>());
+    Avoided::Side(*badge.Get<RectTransform>());
     return badge;
 }
 

@@ -2,7 +2,7 @@
 
 #include "content/screens/Icons.h"
 #include "content/screens/Kit.h"
-#include "game/foundation/widgets/KeepOnScreen.h"
+#include "game/foundation/widgets/Avoided.h"
 #include "game/progression/tasks/TaskResourceItem.h"
 #include "game/progression/tasks/TaskResourceMasonryLayout.h"
 #include "game/progression/tasks/TaskUIController.h"
@@ -55,7 +55,7 @@ Node& AddTaskCard(Node& parent, TaskUIController& card) {
     column.fitHeight = true;
 
     card.popupUI = &panel;
-    KeepOnScreen::AvoidBand(*panel.Get<RectTransform>());
+    Avoided::Band(*panel.Get<RectTransform>());
     card.taskBGSprite = CardSprite(palette::cream);
     card.taskCompletedSprite = CardSprite(palette::go.Lighter(0.62f));
     card.taskBG = &panel.Add<Image>(card.taskBGSprite);

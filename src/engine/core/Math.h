@@ -42,6 +42,12 @@ struct Rect {
     constexpr bool Contains(Vec2 p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
     }
+    /// Whether the two share some width, side by side; touching edges do not count.
+    constexpr bool OverlapsInX(const Rect& other) const { return min.x < other.max.x && other.min.x < max.x; }
+    /// Whether the two share some height, one above the other; touching edges do not count.
+    constexpr bool OverlapsInY(const Rect& other) const { return min.y < other.max.y && other.min.y < max.y; }
+    /// Whether the two share some area; touching edges do not count.
+    constexpr bool Overlaps(const Rect& other) const { return OverlapsInX(other) && OverlapsInY(other); }
     bool operator==(const Rect&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Json.h"
+#include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 #include "engine/core/WallClock.h"
 #include "engine/scene/App.h"
@@ -61,6 +62,29 @@ TEST(Formats, RoundingGoesToEvenAndSaturates) {
     EXPECT_EQ(RoundToInt(37.5), 38);
     EXPECT_EQ(RoundToInt(-1e30), INT_MIN);
     EXPECT_EQ(RoundToInt(NAN), 0);
+}
+
+TEST(Formats, RectanglesOverlapOnlyWhereTheyShareArea) {
+    const Rect box{{0, 0}, {10, 10}};
+    const struct {
+        Rect other;
+        bool inX, inY;
+    } cases[] = {
+        {{{5, 5}, {15, 15}}, true, true},    // a corner over the other's
+        {{{2, 2}, {8, 8}}, true, true},      // wholly inside
+        {{{10, 0}, {20, 10}}, false, true},  // touching at the right edge
+        {{{0, -10}, {10, 0}}, true, false},  // touching at the bottom edge
+        {{{20, 2}, {30, 8}}, false, true},   // beside, at the same height
+        {{{2, 20}, {8, 30}}, true, false},   // above, across the same width
+        {{{20, 20}, {30, 30}}, false, false},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(box.OverlapsInX(each.other), each.inX) << each.other.min.x << "," << each.other.min.y;
+        EXPECT_EQ(box.OverlapsInY(each.other), each.inY) << each.other.min.x << "," << each.other.min.y;
+        EXPECT_EQ(box.Overlaps(each.other), each.inX && each.inY)
+            << each.other.min.x << "," << each.other.min.y;
+        EXPECT_EQ(each.other.Overlaps(box), box.Overlaps(each.other));
+    }
 }
 
 TEST(Formats, Colours) {

@@ -3,6 +3,7 @@
 #include "content/screens/Kit.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Canvas.h"
+#include "game/foundation/widgets/Avoided.h"
 #include "game/foundation/widgets/KeepOnScreen.h"
 #include "support/Stage.h"
 
@@ -33,13 +34,13 @@ protected:
     }
     Node& Column(Vec2 anchor, float above) {
         Node& column = kit::Group(Canvas(), "Column", kit::At(anchor, {0, above}, {150, 300}));
-        KeepOnScreen::Avoid(*column.Get<RectTransform>());
+        Avoided::Side(*column.Get<RectTransform>());
         return column;
     }
     /// Across the middle 300 pixels of the screen, `height` pixels deep, at its top or bottom edge.
     Node& Band(Vec2 edge, float height) {
         Node& band = kit::Group(Canvas(), "Band", kit::At(edge, {0, 0}, {300, height}));
-        KeepOnScreen::AvoidBand(*band.Get<RectTransform>());
+        Avoided::Band(*band.Get<RectTransform>());
         return band;
     }
 };
@@ -128,7 +129,7 @@ TEST_F(KeepOnScreenTest, AFadingLabelGoesWhereItWouldCoverABodyOrCannotComeWholl
         Node& label = kit::Group(panel, "Label", kit::Sized(200, 60));
         label.Add<KeepOnScreen>(reach).fader = &fader;
         Node& someone = app.Scene().AddChild("Someone", {body.value_or(0), 0, 0});
-        if (body) KeepOnScreen::AvoidBody(someone, {0.6f, 1.8f, 0.6f});
+        if (body) Avoided::Body(someone, {0.6f, 1.8f, 0.6f});
         for (int frame = 0; frame < 30; ++frame) app.Step(0.02);
         EXPECT_EQ(fader.alpha, alpha);
 
