@@ -159,7 +159,8 @@ ScrollRect& ScrollColumn(Node& parent, Place place, float spacing) {
 
 Image& Scrim(Node& parent) {
     Image& scrim = Patch(parent, Fill(), palette::ink.WithAlpha(0.72f), 0);
-    scrim.GetNode().name = HiddenUnderDialogs::kBackdrop;
+    scrim.GetNode().name = "Scrim";
+    HiddenUnderDialogs::Backdrop(scrim);
     scrim.raycastTarget = true;
     return scrim;
 }

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "engine/scene/Component.h"
 
 namespace fairgrove {
@@ -11,17 +8,17 @@ class CanvasGroup;
 class Image;
 
 /// Keeps a hint to play, such as the one to drag, out of sight while a dialog's backdrop is shown, rather
-/// than let it show dimmed through it. Backdrops are the images named `kBackdrop`.
+/// than let it show dimmed through it.
 class HiddenUnderDialogs : public Component {
 public:
-    static constexpr std::string_view kBackdrop = "Scrim";
+    /// Counts `image` as a dialog's backdrop, from now on and for as long as it lives.
+    static void Backdrop(Image& image);
 
 private:
     void OnStart() override;
     void OnLateUpdate() override;
 
     CanvasGroup* group = nullptr;
-    std::vector<Ref<Image>> backdrops;
 };
 
 }  // namespace fairgrove

@@ -4,6 +4,8 @@
 #include "content/templates/WorldButton.h"
 #include "engine/core/Input.h"
 #include "engine/scene/App.h"
+#include "engine/ui/Canvas.h"
+#include "game/foundation/hud/HiddenUnderDialogs.h"
 #include "game/foundation/standalone/RaycastPassthrough.h"
 #include "game/foundation/standalone/WorldUIRaycastTarget.h"
 #include "game/foundation/widgets/IWorldButtonReceiver.h"
@@ -55,6 +57,30 @@ TEST_F(WidgetsTest, WorldButtonsReachTheirOwnerUnlessAnOverlayCoversThem) {
     Tap(buy);
     Tap(watch);
     EXPECT_THAT(seller.presses, ElementsAre("ad", "coin", "ad"));
+}
+
+TEST_F(WidgetsTest, AHintHidesUnderEveryDialogBackdropWhileItIsShown) {
+    Node& canvas = kit::ScreenCanvas(app.Scene());
+    Node& hint = canvas.AddChild("hint");
+    hint.Add<HiddenUnderDialogs>();
+    Node& first = kit::Scrim(canvas).GetNode();
+    first.SetActive(false);
+    Run(0.1f);
+    const CanvasGroup& group = *hint.Get<CanvasGroup>();
+    EXPECT_EQ(group.alpha, 1);
+    // One made after the hint has started counts as much as one made before.
+    Node& later = kit::Scrim(canvas).GetNode();
+    Run(0.1f);
+    EXPECT_EQ(group.alpha, 0) << "under the backdrop made later";
+    later.SetActive(false);
+    Run(0.1f);
+    EXPECT_EQ(group.alpha, 1);
+    first.SetActive(true);
+    Run(0.1f);
+    EXPECT_EQ(group.alpha, 0) << "under the backdrop made first";
+    first.Destroy();
+    Run(0.1f);
+    EXPECT_EQ(group.alpha, 1);
 }
 
 TEST_F(WidgetsTest, AFillBarRunsOneFillUntilItIsClearedAndAStoppedOneNeverCompletes) {
