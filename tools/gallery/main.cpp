@@ -182,9 +182,15 @@ TestPark::Setup TwoGates() {
             }};
 }
 
-/// Waits for a VIP to hold up the line, and stands beside the lines, or close enough for the VIP to make the
-/// offer.
-auto AtVip(bool close) {
+/// Where the player stands once a VIP holds up the line.
+enum class NearVip {
+    BesideTheLines,
+    CloseEnoughForTheOffer,
+};
+
+/// Waits for a VIP to hold up the line, and stands `where`.
+auto AtVip(NearVip where) {
+    const bool close = where == NearVip::CloseEnoughForTheOffer;
     return [=](TestPark& park) {
         Quiet(park);
         Installer().parkCapacity->maxCapacity = 1000;
@@ -315,8 +321,8 @@ std::vector<Shot> Shots() {
              park.StandAt(Flat(pile.gemParentTrandform->Position()) + 1.6f * kRight, 2s);
              park.StandAt(Flat(pile.gemParentTrandform->Position()), 0.3s);
          }},
-        {"vip", TwoGates(), AtVip(false)},
-        {"vip-near", TwoGates(), AtVip(true)},
+        {"vip", TwoGates(), AtVip(NearVip::BesideTheLines)},
+        {"vip-near", TwoGates(), AtVip(NearVip::CloseEnoughForTheOffer)},
         {"catalogue", Built(),
          [](TestPark& park) {
              Quiet(park);

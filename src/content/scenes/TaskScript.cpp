@@ -18,11 +18,17 @@ constexpr Vec2 kPastTheBunting{3.3f, -0.4f};
 /// Past the lamp at the corner of the arcade yard, clear of its bunting, and low enough for the bubble to
 /// clear the machine's window.
 constexpr Vec2 kInTheArcade{-3, -2.4f};
+/// Beside the zone where the ticketing counter is built.
+constexpr Vec2 kByTheCounter{-3.1f, -1.7f};
+/// Beside the second gate's zone, clear of the potted pine north of the blue kiosk.
+constexpr Vec2 kByTheSecondGate{-3.1f, -1.0f};
+/// As far out as the far side, but further north, clear of the stalls to the south.
+constexpr Vec2 kNorthOfTheFarSide{-4.6f, -0.5f};
 
 constexpr TaskScript kScripts[] = {
     {DemolishBoatRideArea, "hammer", "Welcome! Stand still by the wreck to smash it.", {4.4f, -1.7f}},
     {BuildBoatRide, "boat", "Stand on the square to build your first ride."},
-    {BuildTicketingCounter, "gate", "Guests need a way in. Build the counter here!", {-3.1f, -1.7f}},
+    {BuildTicketingCounter, "gate", "Guests need a way in. Build the counter here!", kByTheCounter},
     {Invite2Visitors, "visitor", "Stand on the lightning bolt to hurry the queue.", {-3.3f, 3}},
     {TakeVisitorsToBoatRide, "board", "Stand on the blue square to put riders aboard.", kPastTheBunting},
     {Collect10Wood, "wood", "Stop by a tree to chop it. They grow back!"},
@@ -42,7 +48,7 @@ constexpr TaskScript kScripts[] = {
     {UpgradeFerrisWheel, "ferris", "There is room for more gondolas.", kFarSide},
     {DemolishIceCreamStand, "hammer", "This one melted long ago. Clear it!"},
     {BuildIceCreamStand, "icecream", "A sunny day calls for ice cream."},
-    {UpgradeTicketingCounter, "gate", "Two gates let in twice the guests.", {-3.1f, -1.0f}},
+    {UpgradeTicketingCounter, "gate", "Two gates let in twice the guests.", kByTheSecondGate},
     {UnlockNutsBoltsConvertor, "convert", "Bumper cars take a lot of nuts and bolts."},
     {Convert1NutsBolts, "nuts", "Metal goes in, nuts and bolts come out."},
     {DemolishBumperCars, "hammer", "One bump too many! Clear the rink."},
@@ -61,7 +67,7 @@ constexpr TaskScript kScripts[] = {
     {FullyUpgradeFerrisWheel, "ferris", "Hang a gondola on every spoke.", kFarSide},
     {FullyUpgradeIceCreamStand, "icecream", "Extra scoops, extra sprinkles!", kFarSide},
     {FullyUpgradeBumperCars, "bumper", "Fill the rink with cars.", kFarSide},
-    {FullyUpgradePopCornStand, "popcorn", "We need bigger buckets!", {-4.6f, -0.5f}},
+    {FullyUpgradePopCornStand, "popcorn", "We need bigger buckets!", kNorthOfTheFarSide},
     {FullyUpgradeMerryGoRound, "carousel", "One last job, and Fairgrove is complete!", kFarSide},
 };
 
