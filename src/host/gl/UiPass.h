@@ -2,6 +2,7 @@
 
 #include <map>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "engine/ui/UiDrawList.h"
@@ -38,7 +39,11 @@ private:
         } kind;  ///< Plain: Rounded without corners or outline. Any: each quad as its own kind says.
         bool filled, holed;
 
-        auto operator<=>(const Variant&) const = default;
+        bool operator==(const Variant&) const = default;
+        // Not a defaulted <=>, which this clang-tidy reads as a comparison with a literal zero.
+        bool operator<(const Variant& other) const {
+            return std::tie(kind, filled, holed) < std::tie(other.kind, other.filled, other.holed);
+        }
     };
     /// Below this many pixels a quad costs more as a call of its own than it saves in a program of its own.
     static constexpr float kSmallQuadPixels = 24000;
