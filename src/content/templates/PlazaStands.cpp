@@ -7,6 +7,7 @@
 #include "content/templates/WorldButton.h"
 #include "content/templates/Zone.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/widgets/KeepOnScreen.h"
 #include "game/foundation/widgets/ShownNearPlayer.h"
@@ -67,7 +68,10 @@ Popup& AddStand(Node& parent, std::string name, Vec3 position, std::string icon,
     reveal.center = kForward * -7.0f;
     reveal.radius = 9;
     Node& label = Label(signPanel, Sized(kSignSize.x, kSignSize.y), std::move(sign), Outlined(38)).GetNode();
-    label.Add<KeepOnScreen>(kSignSize.x);
+    // The neighbouring stand's sign is near: one that cannot come clear with a nudge fades rather than slide
+    // over it.
+    auto& keep = label.Add<KeepOnScreen>(kSignSize.x / 6);
+    keep.fader = &signPanel.Add<CanvasGroup>();
     popup.popupBack = &label;
     Node& face = Group(panel, "Popup", Sized(kPopupSize.x, kPopupSize.y));
     face.Add<KeepOnScreen>(kPopupSize.x / 2);

@@ -1,4 +1,8 @@
 #include "PlazaPark.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/foundation/widgets/Avoided.h"
 #include "game/monetisation/boosters/DoubleIncomeController.h"
 #include "game/monetisation/boosters/SpeedBoostController.h"
 #include "game/monetisation/boosters/WorldSpaceSpeedBoostView.h"
@@ -128,6 +132,46 @@ TEST(BoosterStand, TheTwoTimersStandApartAndOnTheScreen) {
         EXPECT_LT(income.max.x, speed.min.x);
         EXPECT_GE(income.min.x, 0);
         EXPECT_LE(speed.max.x, screen.x);
+    }
+}
+
+TEST(BoosterStand, TheTwoSignsNeverLieOverEachOtherOrTheMaterials) {
+    for (const Vec2 screen : {Vec2(540, 960), Vec2(412, 915), Vec2(768, 1024), Vec2(1280, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        PlazaPark park(
+            {.level = 10, .wood = 128, .metal = 64, .allBuilt = true, .task = "none", .screen = screen});
+        for (const std::string_view at : {"WoodOffer", "MetalOffer", "Between", "Before"}) {
+            const Vec3 between =
+                (park.Find("IncomeStand").Position() + park.Find("SpeedStand").Position()) / 2.0f;
+            if (at == "Between") {
+                park.StandAt(between - 4.0f * kForward, 2s);
+            } else if (at == "Before") {
+                park.StandAt(between - 8.0f * kForward, 2s);
+            } else {
+                park.Visit(at);
+            }
+            // A sign counts while it can be read.
+            const auto sign = [&park](std::string_view stand) -> std::optional<Rect> {
+                const Node& words = *park.Find(stand).Get<WorldSpaceSpeedBoostView>()->popupBack;
+                const auto* fade = words.Parent()->Get<CanvasGroup>();
+                if (!words.IsActiveInHierarchy() || words.LocalScale().x < 0.5f ||
+                    (fade && fade->alpha < 0.5f))
+                    return std::nullopt;
+                // Only as wide as its words.
+                const RectTransform& rect = *words.Get<RectTransform>();
+                Rect seen = rect.ScreenRect();
+                const float half = seen.Size().x * rect.PreferredSize().x / rect.Size().x / 2;
+                seen.min.x = seen.Center().x - half;
+                seen.max.x = seen.min.x + 2 * half;
+                return seen;
+            };
+            const std::optional<Rect> income = sign("IncomeStand"), speed = sign("SpeedStand");
+            EXPECT_FALSE(income && speed && income->Overlaps(*speed)) << at;
+            for (const Rect& beside : Avoided::Now(*Camera::Main()).sides) {
+                for (const auto& [stand, seen] : {std::pair{"income", income}, {"speed", speed}})
+                    EXPECT_FALSE(seen && seen->Overlaps(beside)) << "The " << stand << " sign at " << at;
+            }
+        }
     }
 }
 
