@@ -78,7 +78,9 @@ void KeepOnScreen::OnLateUpdate() {
     rect.anchoredPosition.x = slide;
     for (Node* follower : followers)
         follower->Get<RectTransform>()->anchoredPosition.x = slide - glm::clamp(slide, -slack, slack);
-    if (fader) FadeNearBodies(*fader, seen, avoided.bodies, pixelsPerUnit, slide != wanted);
+    // It only slides up or down out from under a band, so the screen's top or bottom edge may still cut it.
+    const bool cut = seen.min.y < 0 || seen.max.y > screen.y;
+    if (fader) FadeNearBodies(*fader, seen, avoided.bodies, pixelsPerUnit, slide != wanted || cut);
 }
 
 }  // namespace fairgrove

@@ -27,8 +27,8 @@ public:
     /// The furthest it slides up or down, in the panel's units; by default its own height and a little,
     /// so that a rectangle that is wholly covered stays covered rather than jump out from under.
     std::optional<float> lift;
-    /// Fades the panel, if given, while the rectangle is near a body or cannot slide clear within its reach;
-    /// see `FadeNearBodies`.
+    /// Fades the panel, if given, while the rectangle is near a body, cannot slide clear within its reach, or
+    /// is cut by the screen's top or bottom edge; see `FadeNearBodies`.
     CanvasGroup* fader = nullptr;
 
 private:

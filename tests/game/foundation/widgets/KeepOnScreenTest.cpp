@@ -113,18 +113,22 @@ TEST_F(KeepOnScreenTest, ALabelWhollyUnderABandTucksInRatherThanShowItsEnd) {
 TEST_F(KeepOnScreenTest, AFadingLabelGoesWhereItWouldCoverABodyOrCannotComeWhollyOnScreen) {
     struct Case {
         const char* where;
-        float metres;  ///< Of the label, right of the middle.
+        float metres, up;  ///< Of the label, right of and above the middle.
         float reach;
         std::optional<float> body;  ///< Metres right of the middle; 0.6 m wide, 1.8 m tall.
         float alpha;
     };
-    for (const auto& [where, metres, reach, body, alpha] :
-         {Case{"in the open", 0, 400, std::nullopt, 1},
-          Case{"slid in from the edge", 4, 400, std::nullopt, 1},
-          Case{"held at the edge by its reach", 4, 20, std::nullopt, 0}, Case{"over a body", 0, 400, 0.5f, 0},
-          Case{"just clear of a body", 0, 400, 1.8f, 0}, Case{"well clear of a body", 0, 400, 3.5f, 1}}) {
+    for (const auto& [where, metres, up, reach, body, alpha] :
+         {Case{"in the open", 0, 0, 400, std::nullopt, 1},
+          Case{"slid in from the edge", 4, 0, 400, std::nullopt, 1},
+          Case{"held at the edge by its reach", 4, 0, 20, std::nullopt, 0},
+          Case{"cut by the top of the screen", 0, 7.9f, 400, std::nullopt, 0},
+          Case{"cut by the bottom of the screen", 2, -7.9f, 400, std::nullopt, 0},
+          Case{"just within the top of the screen", 0, 7.3f, 400, std::nullopt, 1},
+          Case{"over a body", 0, 0, 400, 0.5f, 0}, Case{"just clear of a body", 0, 0, 400, 1.8f, 0},
+          Case{"well clear of a body", 0, 0, 400, 3.5f, 1}}) {
         SCOPED_TRACE(where);
-        Node& panel = kit::WorldPanel(app.Scene(), "Panel", {metres, 0, 0}, {0, 0});
+        Node& panel = kit::WorldPanel(app.Scene(), "Panel", {metres, 0, up}, {0, 0});
         auto& fader = panel.Add<CanvasGroup>();
         Node& label = kit::Group(panel, "Label", kit::Sized(200, 60));
         label.Add<KeepOnScreen>(reach).fader = &fader;
