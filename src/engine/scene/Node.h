@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -14,6 +15,37 @@ namespace fairgrove {
 
 class Component;
 class Node;
+
+/// The classes of component that are neither a `T` nor hold one. A dynamic_cast that fails walks the bases of
+/// the class and compares their names, and the interface asks each node for several kinds of component every
+/// frame, so the misses are remembered. Whether a class converts never changes.
+template <class T>
+class NotA {
+public:
+    static bool Includes(const std::type_info& type) {
+        for (std::size_t slot = SlotOf(type);; slot = (slot + 1) % kSlots) {
+            if (slots[slot] == &type) return true;
+            if (!slots[slot]) return false;
+        }
+    }
+    static void Add(const std::type_info& type) {
+        if (count == kSlots / 2) return;  // Full enough: the rest are only slower.
+        std::size_t slot = SlotOf(type);
+        while (slots[slot]) slot = (slot + 1) % kSlots;
+        slots[slot] = &type;
+        ++count;
+    }
+
+private:
+    static constexpr int kBits = 7;
+    static constexpr std::size_t kSlots = std::size_t{1} << kBits;
+    static std::size_t SlotOf(const std::type_info& type) {
+        return (reinterpret_cast<std::uintptr_t>(&type) >> 4) * 0x9E3779B97F4A7C15u >> (64 - kBits);
+    }
+
+    static inline const std::type_info* slots[kSlots]{};
+    static inline std::size_t count = 0;
+};
 
 /// A function that fills in a fresh, still inactive node: its name, components and children.
 using Template = std::function<void(Node& root)>;
@@ -79,7 +111,7 @@ public:
     template <class T>
     T* Get() const {
         for (Component* component : components) {
-            if (T* match = dynamic_cast<T*>(component)) return match;
+            if (T* match = As<T>(component)) return match;
         }
         return nullptr;
     }
@@ -157,10 +189,21 @@ private:
     void ExpireSubtree();
     Node& AddInactiveChild(std::string childName);
 
+    /// dynamic_cast, which skips the classes known not to convert. A template of the component's type too, as
+    /// Component is not yet complete here.
+    template <class T, class AnyComponent>
+    static T* As(AnyComponent* component) {
+        const std::type_info& type = typeid(*component);
+        if (NotA<T>::Includes(type)) return nullptr;
+        T* match = dynamic_cast<T*>(component);
+        if (!match) NotA<T>::Add(type);
+        return match;
+    }
+
     template <class T>
     void Collect(std::vector<T*>& found) const {
         for (Component* component : components) {
-            if (T* match = dynamic_cast<T*>(component)) found.push_back(match);
+            if (T* match = As<T>(component)) found.push_back(match);
         }
         for (const Node* child : children) child->Collect(found);
     }

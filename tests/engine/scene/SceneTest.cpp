@@ -188,6 +188,47 @@ TEST_F(Scene, TransformsAreLeftHandedAndSurviveReparenting) {
     EXPECT_LT(glm::distance(EulerAngles(Euler(20, -110, 35)), Vec3(20, -110, 35)), 1e-3f);
 }
 
+TEST_F(Scene, GetFindsAComponentByItsClassABaseOrAnInterfaceAsOftenAsAsked) {
+    struct Marked {
+        virtual ~Marked() = default;
+    };
+    struct Plain : Component {};
+    struct Tagged : Component, Marked {};
+    struct Special : Tagged {};
+
+    Node &both = app.Scene().AddChild("both"), &plain = app.Scene().AddChild("plain"),
+         &special = app.Scene().AddChild("special");
+    Plain& plainOfBoth = both.Add<Plain>();
+    Tagged& tagged = both.Add<Tagged>();
+    Plain& onlyPlain = plain.Add<Plain>();
+    Special& onlySpecial = special.Add<Special>();
+
+    struct Row {
+        const Node* node;
+        const Plain* plain;
+        const Tagged* tagged;
+        const Special* special;
+        const Marked* marked;
+    };
+    const std::vector<Row> rows{
+        {&both, &plainOfBoth, &tagged, nullptr, &tagged},
+        {&plain, &onlyPlain, nullptr, nullptr, nullptr},
+        {&special, nullptr, &onlySpecial, &onlySpecial, &onlySpecial},
+    };
+    // The second round asks again of classes that did not match the first time.
+    for (int round = 0; round < 2; ++round) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.node->name + " in round " + std::to_string(round));
+            EXPECT_EQ(row.node->Get<Plain>(), row.plain);
+            EXPECT_EQ(row.node->Get<Tagged>(), row.tagged);
+            EXPECT_EQ(row.node->Get<Special>(), row.special);
+            EXPECT_EQ(row.node->Get<Marked>(), row.marked);
+        }
+        EXPECT_THAT(app.Scene().GetAllInChildren<Marked>(),
+                    ElementsAre(static_cast<Marked*>(&tagged), static_cast<Marked*>(&onlySpecial)));
+    }
+}
+
 TEST_F(Scene, AHeldSceneReplacesTheOldOneOnlyWhenAllowedAndKeepsWhatAsked) {
     const auto scene = [this](const char* name) {
         return [this, name](Node& root) { root.AddChild(name).Add<Probe>(calls); };
