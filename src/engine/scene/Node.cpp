@@ -148,10 +148,6 @@ Node& Node::SetLocalScale(Vec3 scale) {
     return *this;
 }
 
-Quat Node::Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
-
-Vec3 Node::Scale() const { return parent ? parent->Scale() * localScale : localScale; }
-
 void Node::SetPosition(Vec3 position) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
@@ -182,6 +178,8 @@ void Node::RefreshWorld() const {
     const Mat4 local(Vec4(turn[0] * localScale.x, 0), Vec4(turn[1] * localScale.y, 0),
                      Vec4(turn[2] * localScale.z, 0), Vec4(localPosition, 1));
     world = parent ? parent->WorldMatrix() * local : local;
+    worldRotation = parent ? parent->worldRotation * localRotation : localRotation;
+    worldScale = parent ? parent->worldScale * localScale : localScale;
     worldIsStale = false;
     ++version;
 }

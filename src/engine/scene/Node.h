@@ -151,9 +151,15 @@ public:
     Node& SetLocalScale(float scale) { return SetLocalScale(Vec3(scale)); }
 
     Vec3 Position() const { return WorldMatrix()[3]; }
-    Quat Rotation() const;
+    Quat Rotation() const {
+        if (worldIsStale) RefreshWorld();
+        return worldRotation;
+    }
     /// The product of the scales from here to the root.
-    Vec3 Scale() const;
+    Vec3 Scale() const {
+        if (worldIsStale) RefreshWorld();
+        return worldScale;
+    }
     Pose GetPose() const { return {Position(), Rotation()}; }
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
@@ -215,6 +221,8 @@ private:
     Quat localRotation = kNoRotation;
     Vec3 localScale{1};
     mutable Mat4 world{1};
+    mutable Quat worldRotation = kNoRotation;
+    mutable Vec3 worldScale{1};
     mutable std::uint32_t version = 0;
     mutable bool worldIsStale = true;
     bool active = true;

@@ -188,6 +188,34 @@ TEST_F(Scene, TransformsAreLeftHandedAndSurviveReparenting) {
     EXPECT_LT(glm::distance(EulerAngles(Euler(20, -110, 35)), Vec3(20, -110, 35)), 1e-3f);
 }
 
+TEST_F(Scene, AWorldRotationAndScaleFollowEveryChangeAboveThem) {
+    Node &top = app.Scene().AddChild("top"), &middle = top.AddChild("middle"),
+         &other = app.Scene().AddChild("other");
+    Node& child = middle.AddChild("child");
+    other.SetLocalRotation(Euler(10, 0, 0)).SetLocalScale(Vec3(1, 1, 3));
+    const std::vector<std::pair<std::string, Action>> changes{
+        {"top turns", [&] { top.SetLocalRotation(Euler(0, 90, 0)); }},
+        {"top grows", [&] { top.SetLocalScale(Vec3(2, 1, 1)); }},
+        {"middle turns and shrinks", [&] { middle.SetLocalRotation(Euler(0, 0, 30)).SetLocalScale(0.5f); }},
+        {"child turns", [&] { child.SetLocalRotation(Euler(45, 0, 0)); }},
+        {"child moves house", [&] { child.SetParent(other, false); }},
+        {"its new parent turns", [&] { other.SetLocalRotation(Euler(0, -60, 0)); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        SCOPED_TRACE(change);
+        (void)child.Rotation(), (void)child.Scale();  // Whatever these remember must not outlive the change.
+        apply();
+        Quat rotation = kNoRotation;
+        Vec3 scale(1);
+        for (const Node* node = &child; node; node = node->Parent()) {
+            rotation = node->LocalRotation() * rotation;
+            scale *= node->LocalScale();
+        }
+        EXPECT_GT(std::abs(glm::dot(child.Rotation(), rotation)), 1 - 1e-6f);
+        EXPECT_EQ(child.Scale(), scale);
+    }
+}
+
 TEST_F(Scene, GetFindsAComponentByItsClassABaseOrAnInterfaceAsOftenAsAsked) {
     struct Marked {
         virtual ~Marked() = default;
