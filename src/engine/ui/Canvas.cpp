@@ -16,14 +16,20 @@ Roster<Canvas>& Enabled() { return AppLocal<Roster<Canvas>>(); }
 }  // namespace
 
 std::vector<Canvas*> Canvas::InDrawOrder() {
-    std::vector<Canvas*> canvases;
-    Enabled().ForEach([&canvases](Canvas& canvas) { canvases.push_back(&canvas); });
+    // Each key is worked out once, not at every comparison.
+    using Key = std::tuple<bool, Mode, int, float>;
+    std::vector<std::pair<Key, Canvas*>> keyed;
     const Vec3 eye = Camera::Main() ? Camera::Main()->GetNode().Position() : Vec3(0);
-    std::ranges::stable_sort(canvases, {}, [eye](const Canvas* canvas) {
-        const bool onScreen = canvas->mode == Mode::Screen;
-        return std::tuple(onScreen, canvas->mode, canvas->sortOrder,
-                          onScreen ? 0 : -LengthSquared(canvas->GetNode().Position() - eye));
+    Enabled().ForEach([&keyed, eye](Canvas& canvas) {
+        const bool onScreen = canvas.mode == Mode::Screen;
+        keyed.emplace_back(Key(onScreen, canvas.mode, canvas.sortOrder,
+                               onScreen ? 0 : -LengthSquared(canvas.GetNode().Position() - eye)),
+                           &canvas);
     });
+    std::ranges::stable_sort(keyed, {}, &std::pair<Key, Canvas*>::first);
+    std::vector<Canvas*> canvases;
+    canvases.reserve(keyed.size());
+    for (const auto& [key, canvas] : keyed) canvases.push_back(canvas);
     return canvases;
 }
 

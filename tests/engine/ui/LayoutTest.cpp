@@ -1,4 +1,5 @@
 #include "CanvasFixture.h"
+#include "engine/camera/Camera.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ParticleImage.h"
 #include "engine/ui/Text.h"
@@ -86,6 +87,34 @@ TEST_F(LayoutTest, GroupsFadeWhatIsBelowThemAndHiddenThingsAreNotDrawn) {
     outer.alpha = 0;
     list.Collect();
     EXPECT_TRUE(list.screen.empty());
+}
+
+TEST_F(LayoutTest, CanvasesAreDrawnWorldThenOverlayThenScreenEachByOrderThenFarthestFirst) {
+    struct Placed {
+        std::string name;
+        Canvas::Mode mode;
+        int sortOrder;
+        float depth;
+    };
+    const std::vector<Placed> placed{
+        {"near world", Canvas::Mode::World, 0, 5},          {"top screen", Canvas::Mode::Screen, 1, 0},
+        {"near overlay", Canvas::Mode::WorldOverlay, 0, 4}, {"far world", Canvas::Mode::World, 0, 9},
+        {"low screen", Canvas::Mode::Screen, -1, 0},        {"far overlay", Canvas::Mode::WorldOverlay, 0, 7},
+        {"low near world", Canvas::Mode::World, -1, 3},     {"tied screen", Canvas::Mode::Screen, 0, 0},
+    };
+    app.Scene().AddChild("camera").Add<Camera>();
+    canvas.name = "first screen";
+    for (const auto& [name, mode, sortOrder, depth] : placed) {
+        Node& node = AddRect(app.Scene(), Vec2(100));
+        node.name = name;
+        node.SetLocalPosition({0, 0, depth});
+        node.Add<Canvas>(mode).sortOrder = sortOrder;
+    }
+    std::vector<std::string> order;
+    for (const Canvas* drawn : Canvas::InDrawOrder()) order.push_back(drawn->GetNode().name);
+    EXPECT_THAT(order, testing::ElementsAre("low near world", "far world", "near world", "far overlay",
+                                            "near overlay", "low screen", "first screen", "tied screen",
+                                            "top screen"));
 }
 
 TEST_F(LayoutTest, FlyingIconsReachTheirTargetThoughTheirSourceIsDestroyed) {
