@@ -90,18 +90,26 @@ void DrawList::AimSun(const Camera& camera) {
     shadowPerMetre = -towardSun / towardSun.y;
 }
 
+bool DrawList::MayBeSeen(const Bounds& box) const {
+    return view.Touches(box, shadowPerMetre * std::max(0.0f, box.center.y + box.extents.y));
+}
+
 DrawList::Sight DrawList::SightOf(const Bounds& box, bool castsShadow) const {
-    if (!view.Touches(box, shadowPerMetre * std::max(0.0f, box.center.y + box.extents.y))) return {};
+    if (!MayBeSeen(box)) return {};
     return {view.Touches(box), castsShadow && sunView.Touches(box)};
 }
 
 void DrawList::AddScenery() {
     const Scenery& merged = Drawables::Get().MergedScenery();
     scenery = merged.mesh;
-    for (const Scenery::Chunk& chunk : merged.chunks) {
-        if (const Sight sight = SightOf(chunk.bounds, chunk.castsShadow))
-            patches.push_back(
-                {std::span(scenery->indices).subspan(chunk.firstIndex, chunk.indexCount), sight});
+    for (const Scenery::Row& row : merged.rows) {
+        // A row's bounds hold its chunks and reach as high, so a row that cannot show has no chunk that can.
+        if (!MayBeSeen(row.bounds)) continue;
+        for (const Scenery::Chunk& chunk : std::span(merged.chunks).subspan(row.firstChunk, row.chunkCount)) {
+            if (const Sight sight = SightOf(chunk.bounds, chunk.castsShadow))
+                patches.push_back(
+                    {std::span(scenery->indices).subspan(chunk.firstIndex, chunk.indexCount), sight});
+        }
     }
 }
 

@@ -79,6 +79,8 @@ public:
 private:
     void Aim(const Camera& camera);
     void AimSun(const Camera& camera);
+    /// Whether the box or its shadow may show: false is sure.
+    bool MayBeSeen(const Bounds& box) const;
     Sight SightOf(const Bounds& box, bool castsShadow) const;
     void AddScenery();
     void AddMesh(const MeshRenderer& renderer);

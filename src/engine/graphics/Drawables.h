@@ -22,8 +22,16 @@ struct Scenery {
         bool castsShadow = true;
     };
 
+    /// Chunks side by side from west to east, whose bounds hold all of theirs with room to spare, so that a
+    /// view can pass over them at once.
+    struct Row {
+        Bounds bounds;
+        std::size_t firstChunk = 0, chunkCount = 0;
+    };
+
     MeshPtr mesh;
     std::vector<Chunk> chunks;
+    std::vector<Row> rows;
 };
 
 /// Everything enabled that a DrawList has to look at.

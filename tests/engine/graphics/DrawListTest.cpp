@@ -100,6 +100,20 @@ TEST_F(DrawListTest, SceneryIsMergedOnceAndCulledInParts) {
     EXPECT_EQ(list.scenery->TriangleCount(), merged->TriangleCount() + 12);
 }
 
+TEST_F(DrawListTest, SceneryShowsWhicheverChunkOfARowIsInViewAndNothingOfARowThatIsNot) {
+    for (int x = -100; x <= 100; x += 5) Put(Box(1, 1, 1), {x, 0, 0}, kWhite, true);
+    Put(Box(1, 1, 1), {0, 0, 50}, kWhite, true);
+    for (const float x : {-100.0f, -35.0f, 0.0f, 60.0f, 100.0f}) {
+        camera.GetNode().SetPosition({x, 20, 0});
+        list.Collect();
+        std::vector<Vec3> seen;
+        for (const DrawList::Patch& patch : list.patches)
+            seen.push_back(list.scenery->vertices.at(patch.indices.front()).position);
+        EXPECT_TRUE(std::ranges::any_of(seen, [x](Vec3 box) { return std::abs(box.x - x) < 1; })) << x;
+        EXPECT_TRUE(std::ranges::none_of(seen, [](Vec3 box) { return box.z > 10; })) << x;
+    }
+}
+
 TEST_F(DrawListTest, ShadowsDoNotCrawlAsTheCameraMoves) {
     const auto placeInTexel = [this] {
         list.Collect();
