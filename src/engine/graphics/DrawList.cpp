@@ -25,8 +25,6 @@ Vec3 GroundSeenAt(const Camera& camera, Vec2 pixel) {
     return Flat(ray.origin + ray.direction * std::min(toGround, kShadowReach));
 }
 
-std::uint64_t MeshId(const DrawList::Piece& piece) { return (*piece.mesh)->id; }
-
 }  // namespace
 
 void DrawList::Collect() {
@@ -128,7 +126,7 @@ void DrawList::AddPiece(std::vector<Piece>& pieces, const MeshPtr& mesh, const I
                         bool castsShadow) {
     if (!mesh) return;
     if (const Sight sight = SightOf(mesh->BoundsAt(instance.transform), castsShadow))
-        pieces.push_back({&mesh, instance, sight});
+        pieces.push_back({&mesh, instance, sight, mesh->id});
 }
 
 void DrawList::BatchSolids() {
@@ -152,10 +150,10 @@ void DrawList::BatchFaded() {
 
 void DrawList::BatchOrMerge(std::span<Piece> pieces, std::vector<Piece>& small, std::vector<Batch>& pass,
                             std::vector<Batch>& shadowPass) {
-    std::ranges::sort(pieces, std::greater(), MeshId);
+    std::ranges::sort(pieces, std::greater(), &Piece::meshId);
     for (auto first = pieces.begin(); first != pieces.end();) {
         const auto last =
-            std::ranges::upper_bound(first, pieces.end(), MeshId(*first), std::greater(), MeshId);
+            std::ranges::upper_bound(first, pieces.end(), first->meshId, std::greater(), &Piece::meshId);
         const std::span copies(first, last);
         if (copies.size() * (*first->mesh)->TriangleCount() >= kTrianglesWorthACall) {
             BatchPieces(copies, pass, shadowPass);
@@ -170,12 +168,12 @@ void DrawList::BatchPieces(std::span<const Piece> pieces, std::vector<Batch>& pa
                            std::vector<Batch>& shadowPass) {
     const auto batch = [&](std::vector<Batch>& batches, bool Sight::*wanted) {
         const std::size_t before = batches.size();
-        for (const auto& [mesh, instance, sight] : pieces) {
-            if (!(sight.*wanted)) continue;
-            if (batches.size() == before || batches.back().mesh != *mesh)
-                batches.push_back({*mesh, static_cast<int>(instances.size()), 0});
+        for (const Piece& piece : pieces) {
+            if (!(piece.sight.*wanted)) continue;
+            if (batches.size() == before || batches.back().mesh != *piece.mesh)
+                batches.push_back({*piece.mesh, static_cast<int>(instances.size()), 0});
             ++batches.back().count;
-            instances.push_back(instance);
+            instances.push_back(piece.instance);
         }
     };
     batch(pass, &Sight::seen);

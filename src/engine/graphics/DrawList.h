@@ -44,6 +44,7 @@ public:
         const MeshPtr* mesh;
         Instance instance;
         Sight sight;
+        std::uint64_t meshId = 0;  ///< The mesh's, at hand for sorting.
     };
     /// Faded things too small for a call each, all of one fade, to be drawn as one with
     /// `instances[instance]`, which gives that fade.

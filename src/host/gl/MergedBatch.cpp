@@ -29,9 +29,10 @@ void MergedBatch::FillWithScenery(const DrawList& list) {
 
 void MergedBatch::FillWithOddments(std::span<const DrawList::Piece> pieces, Vec3 eye) {
     merged.Clear();
-    for (const auto& [mesh, instance, sight] : pieces) {
-        Paint(merged.Append(**mesh, instance.transform), instance.tint, instance.flash);
-        Pick(merged, std::span(merged.indices).last((*mesh)->indices.size()), sight, eye);
+    for (const DrawList::Piece& piece : pieces) {
+        const auto& [transform, tint, flash] = piece.instance;
+        Paint(merged.Append(**piece.mesh, transform), tint, flash);
+        Pick(merged, std::span(merged.indices).last((*piece.mesh)->indices.size()), piece.sight, eye);
     }
     gpu.SetVertices(merged.vertices, GL_STREAM_DRAW);
     UploadPicks();
