@@ -15,16 +15,34 @@ Shape Fan(int count, RimPoint rim) {
     return fan;
 }
 
+constexpr int kCornerPoints = 4;
+constexpr int kRoundedRimPoints = 4 * kCornerPoints;
+
+/// The `i`th of the clockwise points round the rim of a RoundedTile.
+Vec3 RoundedRim(Vec2 size, float radius, int i) {
+    const int corner = i / kCornerPoints;
+    const Vec2 pivot = glm::sign(Bearing(90.0f * corner + 45)) * (size / 2.0f - radius);
+    return OnGround(pivot +
+                    radius * Bearing(90.0f * corner + 90.0f * (i % kCornerPoints) / (kCornerPoints - 1)));
+}
+
 }  // namespace
 
 Shape RoundedTile(Vec2 size, float radius) {
-    constexpr int kCornerPoints = 4;
-    return Fan(4 * kCornerPoints, [=](int i) {
-        const int corner = i / kCornerPoints;
-        const Vec2 pivot = glm::sign(Bearing(90.0f * corner + 45)) * (size / 2.0f - radius);
-        return OnGround(pivot +
-                        radius * Bearing(90.0f * corner + 90.0f * (i % kCornerPoints) / (kCornerPoints - 1)));
-    });
+    return Fan(kRoundedRimPoints, [=](int i) { return RoundedRim(size, radius, i); });
+}
+
+Shape RoundedFrame(Vec2 size, float radius, float width) {
+    // The inner rim turns about the same pivots, so that the band is as wide all round.
+    const auto outer = [=](int i) { return RoundedRim(size, radius, i % kRoundedRimPoints); };
+    const auto inner = [=](int i) {
+        return RoundedRim(size - 2 * width, radius - width, i % kRoundedRimPoints);
+    };
+    Shape frame;
+    for (int i = 0; i < kRoundedRimPoints; ++i)
+        frame.corners.insert(frame.corners.end(),
+                             {inner(i), outer(i), outer(i + 1), inner(i), outer(i + 1), inner(i + 1)});
+    return frame;
 }
 
 Vec3 BlobRim(Vec2 radii, unsigned seed, float degrees) {

@@ -1,5 +1,7 @@
 #include "content/scenes/landscape/Ground.h"
 
+#include <algorithm>
+
 #include "content/models/Palette.h"
 #include "content/models/scenery/Patches.h"
 #include "content/scenes/ParkLayout.h"
@@ -15,20 +17,58 @@ using namespace scenery;
 
 constexpr float kWorldSize = 420;
 constexpr float kEdging = 0.24f;
+constexpr float kCorner = 0.55f;  ///< Of paving.
+constexpr float kFieldMargin = 0.4f, kFieldCorner = 2.4f;
 constexpr std::array kStars{13.0f, 25.0f, 35.5f, 51.0f, 60.5f, 72.0f};  ///< Along the avenue.
 constexpr float kStarRadius = 1.4f;
 
 /// The ground is painted in coats. All edging lies under all paving, so that paths merge where they meet.
 enum class Coat { Grass, DarkPatch, LightPatch, Field, Edging, Path, Paver, Emblem, PadEdging, Pad };
 
-Vec3 At(Vec2 place, Coat coat) { return OnGround(place) + kUp * (0.0045f * static_cast<int>(coat)); }
+float Height(Coat coat) { return 0.0045f * static_cast<float>(coat); }
+Vec3 At(Vec2 place, Coat coat) { return OnGround(place) + kUp * Height(coat); }
 
 Shape Cover(const Rect& area, float radius, Coat coat) {
     return RoundedTile(area.Size(), radius).At(At(area.Center(), coat));
 }
 
-void PaintGrass(Model& ground, Random& random) {
-    ground.Add(Tile(kWorldSize, kWorldSize).At(At(layout::kFence.Center(), Coat::Grass)), palette::grass);
+/// A lawn over `area` that leaves out `covered`, which the coats above hide wholly, so that a software
+/// renderer does not fill that in twice. It is cut along their edges, in strips that overlap a little so
+/// that no crack opens between them.
+Shape Lawn(const Rect& area, const std::vector<Rect>& covered) {
+    constexpr float kOverlap = 0.02f;
+    std::vector<float> xs{area.min.x, area.max.x}, zs{area.min.y, area.max.y};
+    for (const Rect& hole : covered) {
+        for (const float x : {hole.min.x, hole.max.x}) xs.push_back(std::clamp(x, area.min.x, area.max.x));
+        for (const float z : {hole.min.y, hole.max.y}) zs.push_back(std::clamp(z, area.min.y, area.max.y));
+    }
+    for (auto* cuts : {&xs, &zs}) {
+        std::ranges::sort(*cuts);
+        cuts->erase(std::unique(cuts->begin(), cuts->end()), cuts->end());
+    }
+    const auto isCovered = [&](std::size_t column, std::size_t row) {
+        const Vec2 middle{(xs[column] + xs[column + 1]) / 2, (zs[row] + zs[row + 1]) / 2};
+        return std::ranges::any_of(covered, [=](const Rect& hole) { return hole.Contains(middle); });
+    };
+    Shape lawn;
+    for (std::size_t row = 0; row + 1 < zs.size(); ++row) {
+        for (std::size_t first = 0; first + 1 < xs.size();) {
+            std::size_t last = first;
+            while (last + 1 < xs.size() && !isCovered(last, row)) ++last;
+            if (last > first) {
+                const Rect strip = Grown({{xs[first], zs[row]}, {xs[last], zs[row + 1]}}, kOverlap);
+                const Shape piece = Tile(strip.Size().x, strip.Size().y).At(OnGround(strip.Center()));
+                lawn.corners.insert(lawn.corners.end(), piece.corners.begin(), piece.corners.end());
+            }
+            first = last + 1;
+        }
+    }
+    return lawn;
+}
+
+void PaintGrass(Model& ground, Random& random, const std::vector<Rect>& paved) {
+    const Rect world = Around(layout::kFence.Center(), Vec2(kWorldSize));
+    ground.Add(Lawn(world, paved).At(kUp * Height(Coat::Grass)), palette::grass);
     for (const Vec2 place : Scatter(Grown(layout::kFence, 12), 6, random)) {
         const bool light = random.Value() < 0.5f;
         const Vec2 radii{random.Range(1.6f, 3.4f), random.Range(1.4f, 2.6f)};
@@ -43,14 +83,34 @@ void PaintNodeFields(Model& ground) {
     for (const Rect& field : NodeFields()) {
         const Color color = field == layout::kRockField ? palette::pad.Mixed(palette::wood, 0.3f)
                                                         : palette::grassLight.Mixed(palette::path, 0.28f);
-        ground.Add(Cover(Grown(field, 0.4f), 2.4f, Coat::Field), color);
+        ground.Add(Cover(Grown(field, kFieldMargin), kFieldCorner, Coat::Field), color);
     }
 }
 
+/// Where the fields and paving hide the lawn: their rounded covers but for the corners.
+std::vector<Rect> Paved() {
+    std::vector<Rect> paved;
+    const auto add = [&](const Rect& cover, float corner) {
+        const Rect inside = Grown(cover, -corner);
+        if (inside.min.x < inside.max.x && inside.min.y < inside.max.y) paved.push_back(inside);
+    };
+    for (const Rect& field : NodeFields()) add(Grown(field, kFieldMargin), kFieldCorner);
+    for (const std::vector<Rect>& areas : {Pads(), Walkways()}) {
+        for (const Rect& area : areas) add(area, kCorner);
+    }
+    return paved;
+}
+
 void Pave(Model& ground, const std::vector<Rect>& areas, Coat edging, Coat coat, Color color) {
-    constexpr float kCorner = 0.55f;
+    // The edging is only a band, reaching a little under the paving, so that a software renderer does not
+    // fill in the whole of the area twice.
+    constexpr float kUnderPaving = 0.1f;
     for (const Rect& area : areas) {
-        ground.Add(Cover(Grown(area, kEdging), kCorner + kEdging, edging), palette::cream)
+        const Rect edged = Grown(area, kEdging);
+        ground
+            .Add(RoundedFrame(edged.Size(), kCorner + kEdging, kEdging + kUnderPaving)
+                     .At(At(edged.Center(), edging)),
+                 palette::cream)
             .Add(Cover(area, kCorner, coat), color);
     }
 }
@@ -103,7 +163,7 @@ void TileSquare(Model& ground, const Rect& square, Color border) {
 void AddGround(Node& parent) {
     Random random(11);
     Model ground;
-    PaintGrass(ground, random);
+    PaintGrass(ground, random, Paved());
     PaintNodeFields(ground);
     Pave(ground, Pads(), Coat::PadEdging, Coat::Pad, palette::pad);
     Pave(ground, Walkways(), Coat::Edging, Coat::Path, palette::path);
