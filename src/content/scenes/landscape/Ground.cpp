@@ -32,10 +32,10 @@ Shape Cover(const Rect& area, float radius, Coat coat) {
     return RoundedTile(area.Size(), radius).At(At(area.Center(), coat));
 }
 
-/// A lawn over `area` that leaves out `covered`, which the coats above hide wholly, so that a software
-/// renderer does not fill that in twice. It is cut along their edges, in strips that overlap a little so
-/// that no crack opens between them.
-Shape Lawn(const Rect& area, const std::vector<Rect>& covered) {
+/// All of `area` but `covered`, which the coats above hide wholly, so that a software renderer does not
+/// fill that in twice. It is cut along their edges, in strips that overlap a little so that no crack opens
+/// between them.
+Shape Uncovered(const Rect& area, const std::vector<Rect>& covered) {
     constexpr float kOverlap = 0.02f;
     std::vector<float> xs{area.min.x, area.max.x}, zs{area.min.y, area.max.y};
     for (const Rect& hole : covered) {
@@ -68,13 +68,19 @@ Shape Lawn(const Rect& area, const std::vector<Rect>& covered) {
 
 void PaintGrass(Model& ground, Random& random, const std::vector<Rect>& paved) {
     const Rect world = Around(layout::kFence.Center(), Vec2(kWorldSize));
-    ground.Add(Lawn(world, paved).At(kUp * Height(Coat::Grass)), palette::grass);
+    ground.Add(Uncovered(world, paved).At(kUp * Height(Coat::Grass)), palette::grass);
     for (const Vec2 place : Scatter(Grown(layout::kFence, 12), 6, random)) {
         const bool light = random.Value() < 0.5f;
         const Vec2 radii{random.Range(1.6f, 3.4f), random.Range(1.4f, 2.6f)};
-        ground.Add(
-            Blob(radii, random.Int(0, 100), 10).At(At(place, light ? Coat::LightPatch : Coat::DarkPatch)),
-            light ? palette::grassLight : palette::grassDark);
+        const Shape blob = Blob(radii, random.Int(0, 100), 10);
+        // One that the paving hides wholly is left out.
+        const Rect reach = Around(place, 2.0f * radii);
+        if (std::ranges::any_of(paved, [&](const Rect& hidden) {
+                return hidden.Contains(reach.min) && hidden.Contains(reach.max);
+            }))
+            continue;
+        ground.Add(blob.At(At(place, light ? Coat::LightPatch : Coat::DarkPatch)),
+                   light ? palette::grassLight : palette::grassDark);
     }
 }
 
@@ -101,17 +107,28 @@ std::vector<Rect> Paved() {
     return paved;
 }
 
-void Pave(Model& ground, const std::vector<Rect>& areas, Coat edging, Coat coat, Color color) {
+/// Tiled squares lie wholly within an area each, which leaves them out.
+void Pave(Model& ground, const std::vector<Rect>& areas, Coat edging, Coat coat, Color color,
+          const std::vector<Rect>& squares = {}) {
     // The edging is only a band, reaching a little under the paving, so that a software renderer does not
     // fill in the whole of the area twice.
     constexpr float kUnderPaving = 0.1f;
     for (const Rect& area : areas) {
         const Rect edged = Grown(area, kEdging);
-        ground
-            .Add(RoundedFrame(edged.Size(), kCorner + kEdging, kEdging + kUnderPaving)
-                     .At(At(edged.Center(), edging)),
-                 palette::cream)
-            .Add(Cover(area, kCorner, coat), color);
+        ground.Add(RoundedFrame(edged.Size(), kCorner + kEdging, kEdging + kUnderPaving)
+                       .At(At(edged.Center(), edging)),
+                   palette::cream);
+        std::vector<Rect> within;
+        std::ranges::copy_if(squares, std::back_inserter(within), [&](const Rect& square) {
+            return area.Contains(square.min) && area.Contains(square.max);
+        });
+        if (within.empty()) {
+            ground.Add(Cover(area, kCorner, coat), color);
+            continue;
+        }
+        const Rect inside = Grown(area, -kCorner);
+        ground.Add(RoundedFrame(area.Size(), kCorner, kCorner).At(At(area.Center(), coat)), color)
+            .Add(Uncovered(inside, within).At(kUp * Height(coat)), color);
     }
 }
 
@@ -141,17 +158,29 @@ void InlayStars(Model& ground) {
     for (const float z : kStars) ground.Add(star.At(0, 0, z));
 }
 
-/// A chequered floor within a border of coloured tiles.
+/// A chequered floor within a border of coloured tiles, over paving that leaves it out.
 void TileSquare(Model& ground, const Rect& square, Color border) {
+    constexpr float kJoint = 0.08f, kOverlap = 0.02f;
     const glm::ivec2 count(square.Size() / 1.1f);
     const Vec2 size = square.Size() / Vec2(count);
+    // The joints, in the paving's colour.
+    for (int column = 0; column <= count.x; ++column) {
+        ground.Add(Tile(kJoint + 2 * kOverlap, square.Size().y + kJoint)
+                       .At(At({square.min.x + size.x * column, square.Center().y}, Coat::Path)),
+                   palette::path);
+    }
+    for (int row = 0; row <= count.y; ++row) {
+        ground.Add(Tile(square.Size().x + kJoint, kJoint + 2 * kOverlap)
+                       .At(At({square.Center().x, square.min.y + size.y * row}, Coat::Path)),
+                   palette::path);
+    }
     for (int row = 0; row < count.y; ++row) {
         for (int column = 0; column < count.x; ++column) {
             const bool odd = (row + column) % 2;
             const bool onBorder = row == 0 || column == 0 || row == count.y - 1 || column == count.x - 1;
             const Color plain =
                 odd ? palette::path.Mixed(palette::orange, 0.13f) : palette::path.Mixed(palette::cream, 0.5f);
-            ground.Add(Tile(size.x - 0.08f, size.y - 0.08f)
+            ground.Add(Tile(size.x - kJoint, size.y - kJoint)
                            .At(At(square.min + size * (Vec2(column, row) + 0.5f), Coat::Paver)),
                        onBorder ? palette::cream.Mixed(border, odd ? 0.5f : 0.3f) : plain);
         }
@@ -166,11 +195,12 @@ void AddGround(Node& parent) {
     PaintGrass(ground, random, Paved());
     PaintNodeFields(ground);
     Pave(ground, Pads(), Coat::PadEdging, Coat::Pad, palette::pad);
-    Pave(ground, Walkways(), Coat::Edging, Coat::Path, palette::path);
+    const Rect forecourt = Grown(layout::kForecourt, -0.3f), plaza = Grown(layout::kPlaza, -0.3f);
+    Pave(ground, Walkways(), Coat::Edging, Coat::Path, palette::path, {forecourt, plaza});
     LayPavers(ground, random);
     InlayStars(ground);
-    TileSquare(ground, Grown(layout::kForecourt, -0.3f), palette::red);
-    TileSquare(ground, Grown(layout::kPlaza, -0.3f), palette::teal);
+    TileSquare(ground, forecourt, palette::red);
+    TileSquare(ground, plaza, palette::teal);
 
     MeshRenderer& renderer = AddModel(parent, "Ground", ground);
     renderer.castsShadow = false;
