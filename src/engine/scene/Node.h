@@ -195,11 +195,14 @@ private:
     void ExpireSubtree();
     Node& AddInactiveChild(std::string childName);
 
-    /// dynamic_cast, which skips the classes known not to convert. A template of the component's type too, as
-    /// Component is not yet complete here.
+    /// dynamic_cast, which skips the classes known not to convert, and a search of the bases for a component
+    /// of exactly that class. A template of the component's type too, as Component is not yet complete here.
     template <class T, class AnyComponent>
     static T* As(AnyComponent* component) {
         const std::type_info& type = typeid(*component);
+        if constexpr (requires { static_cast<T*>(component); }) {
+            if (&type == &typeid(T)) return static_cast<T*>(component);
+        }
         if (NotA<T>::Includes(type)) return nullptr;
         T* match = dynamic_cast<T*>(component);
         if (!match) NotA<T>::Add(type);
