@@ -1,5 +1,6 @@
 #include "game/foundation/widgets/KeepOnScreen.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/camera/Camera.h"
@@ -78,8 +79,12 @@ void KeepOnScreen::OnLateUpdate() {
     rect.anchoredPosition.x = slide;
     for (Node* follower : followers)
         follower->Get<RectTransform>()->anchoredPosition.x = slide - glm::clamp(slide, -slack, slack);
-    // It only slides up or down out from under a band, so the screen's top or bottom edge may still cut it.
-    const bool cut = seen.min.y < 0 || seen.max.y > screen.y;
+    // It only slides up or down out from under a band, and only so far, so the screen's top or bottom edge,
+    // or a band that it could not come out from, may still cut it.
+    const bool cut = seen.min.y < 0 || seen.max.y > screen.y ||
+                     (!cover && std::ranges::any_of(avoided.bands, [&seen](const Rect& band) {
+                         return band.Overlaps(seen);
+                     }));
     if (fader) FadeNearBodies(*fader, seen, avoided.bodies, pixelsPerUnit, slide != wanted || cut);
 }
 

@@ -28,7 +28,7 @@ public:
     /// so that a rectangle that is wholly covered stays covered rather than jump out from under.
     std::optional<float> lift;
     /// Fades the panel, if given, while the rectangle is near a body, cannot slide clear within its reach, or
-    /// is cut by the screen's top or bottom edge; see `FadeNearBodies`.
+    /// is cut by the screen's top or bottom edge or by a band; see `FadeNearBodies`.
     CanvasGroup* fader = nullptr;
 
 private:

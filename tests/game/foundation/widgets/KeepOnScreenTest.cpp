@@ -152,5 +152,23 @@ TEST_F(KeepOnScreenTest, AFadingLabelGoesWhereItWouldCoverABodyOrCannotComeWholl
     }
 }
 
+TEST_F(KeepOnScreenTest, AFadingLabelGoesWhileABandCoversPartOfItThatItCannotComeOutFrom) {
+    Node& band = Band(kit::kTop, 240);
+    for (const auto& [lift, alpha] : {std::pair{10.0f, 0.0f}, {200.0f, 1.0f}}) {
+        SCOPED_TRACE(lift);
+        Node& panel = kit::WorldPanel(app.Scene(), "Panel", {0, 0, 4}, {0, 0});
+        auto& fader = panel.Add<CanvasGroup>();
+        Node& label = kit::Group(panel, "Label", kit::Sized(200, 60));
+        auto& keep = label.Add<KeepOnScreen>(400.0f);
+        keep.fader = &fader;
+        keep.lift = lift;
+        for (int frame = 0; frame < 30; ++frame) app.Step(0.02);
+        EXPECT_EQ(fader.alpha, alpha);
+        panel.Destroy();
+        app.Step(0.02);
+    }
+    band.SetActive(false);
+}
+
 }  // namespace
 }  // namespace fairgrove
