@@ -46,6 +46,17 @@ DestructibleParent* WreckOf(ObjectName kind) {
     return nullptr;
 }
 
+/// Moves that wreck's first two parts to either side of the open ground, without their solid cores, so that a
+/// player standing there touches both.
+const std::vector<DestructiblePart*>& TwoPartsSideBySide(ObjectName kind) {
+    const auto& parts = WreckOf(kind)->parts;
+    for (const int i : {0, 1}) {
+        parts[i]->core->SetEnabled(false);
+        parts[i]->GetNode().SetPosition(kOpenGround + kRight * (i - 0.5f));
+    }
+    return parts;
+}
+
 /// Runs up to it from the south, as far as its core allows, and waits for it to break.
 bool Smash(TestPark& park, Ref<DestructiblePart> part) {
     park.StandAt(part->GetNode().Position() - kForward * 0.5f);
@@ -239,13 +250,24 @@ TEST(Wreck, ThatItsTaskCountsAsClearedMovesThePlotOnAtTheStart) {
 
 TEST(Wreck, APlayerBetweenTwoPartsBreaksBoth) {
     TestPark park;
-    const auto& parts = WreckOf(ObjectName::BoatRide)->parts;
-    for (const int i : {0, 1}) {
-        parts[i]->core->SetEnabled(false);
-        parts[i]->GetNode().SetPosition(kOpenGround + kRight * (i - 0.5f));
-    }
+    const auto& parts = TwoPartsSideBySide(ObjectName::BoatRide);
     park.StandAt(kOpenGround);
     EXPECT_TRUE(park.RunUntil([&] { return parts[0]->IsDestroyed() && parts[1]->IsDestroyed(); }, 10s));
+}
+
+TEST(Wreck, APlayerBetweenTwoPartsAboveHisLevelIsToldOnceAtATime) {
+    TestPark park;
+    const auto& parts = TwoPartsSideBySide(ObjectName::RollerCoaster);
+    park.StandAt(kOpenGround);
+    std::size_t most = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        park.Step();
+        most = std::max<std::size_t>(most,
+                                     std::ranges::count_if(parts.begin(), parts.begin() + 2, [](auto* part) {
+                                         return part->levelNotice->GetNode().LocalScale().x > 0.01f;
+                                     }));
+    }
+    EXPECT_EQ(most, 1u) << "the notices would lie over each other";
 }
 
 TEST(Wreck, AboveThePlayersLevelPaysNothing) {

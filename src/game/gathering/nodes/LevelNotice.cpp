@@ -29,6 +29,8 @@ void LevelNotice::Hide() {
 void LevelNotice::Show(int level) {
     if (Time::Now() < _nextLockToastAt) return;
     _nextLockToastAt = Time::Now() + kMinInterval;
+    if (shown && shown.Get() != this) shown->Hide();
+    shown = this;
     Hide();
     lockText->text = fmt::format("Level {}", level);
     if (keepOnScreen) keepOnScreen->SetEnabled(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -9,7 +10,8 @@ class CanvasGroup;
 class KeepOnScreen;
 class Text;
 
-/// Pops up on its node to tell the player which level something asks for.
+/// Pops up on its node to tell the player which level something asks for. One shows at a time: a player who
+/// touches two locked things at once would see two notices over each other.
 class LevelNotice : public Component {
 public:
     Text* lockText = nullptr;
@@ -22,6 +24,8 @@ public:
 
 private:
     void OnCreate() override;
+
+    static inline Ref<LevelNotice> shown;
 
     CanvasGroup* lockGroup = nullptr;
     Tween _lockSeq;
