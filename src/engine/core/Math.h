@@ -42,6 +42,7 @@ struct Rect {
     constexpr bool Contains(Vec2 p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
     }
+    constexpr bool Contains(const Rect& other) const { return Contains(other.min) && Contains(other.max); }
     /// Whether the two share some width, side by side; touching edges do not count.
     constexpr bool OverlapsInX(const Rect& other) const { return min.x < other.max.x && other.min.x < max.x; }
     /// Whether the two share some height, one above the other; touching edges do not count.

@@ -75,10 +75,7 @@ void PaintGrass(Model& ground, Random& random, const std::vector<Rect>& paved) {
         const Shape blob = Blob(radii, random.Int(0, 100), 10);
         // One that the paving hides wholly is left out.
         const Rect reach = Around(place, 2.0f * radii);
-        if (std::ranges::any_of(paved, [&](const Rect& hidden) {
-                return hidden.Contains(reach.min) && hidden.Contains(reach.max);
-            }))
-            continue;
+        if (std::ranges::any_of(paved, [&](const Rect& hidden) { return hidden.Contains(reach); })) continue;
         ground.Add(blob.At(At(place, light ? Coat::LightPatch : Coat::DarkPatch)),
                    light ? palette::grassLight : palette::grassDark);
     }
@@ -119,9 +116,8 @@ void Pave(Model& ground, const std::vector<Rect>& areas, Coat edging, Coat coat,
                        .At(At(edged.Center(), edging)),
                    palette::cream);
         std::vector<Rect> within;
-        std::ranges::copy_if(squares, std::back_inserter(within), [&](const Rect& square) {
-            return area.Contains(square.min) && area.Contains(square.max);
-        });
+        std::ranges::copy_if(squares, std::back_inserter(within),
+                             [&](const Rect& square) { return area.Contains(square); });
         if (within.empty()) {
             ground.Add(Cover(area, kCorner, coat), color);
             continue;

@@ -79,13 +79,14 @@ void KeepOnScreen::OnLateUpdate() {
     rect.anchoredPosition.x = slide;
     for (Node* follower : followers)
         follower->Get<RectTransform>()->anchoredPosition.x = slide - glm::clamp(slide, -slack, slack);
+    if (!fader) return;
     // It only slides up or down out from under a band, and only so far, so the screen's top or bottom edge,
     // or a band that it could not come out from, may still cut it.
     const bool cut = seen.min.y < 0 || seen.max.y > screen.y ||
                      (!cover && std::ranges::any_of(avoided.bands, [&seen](const Rect& band) {
                          return band.Overlaps(seen);
                      }));
-    if (fader) FadeNearBodies(*fader, seen, avoided.bodies, pixelsPerUnit, slide != wanted || cut);
+    FadeNearBodies(*fader, seen, avoided.bodies, pixelsPerUnit, slide != wanted || cut);
 }
 
 }  // namespace fairgrove

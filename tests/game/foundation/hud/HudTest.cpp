@@ -77,7 +77,7 @@ TEST(Hud, EveryButtonCanBeReachedOnEveryShapeOfScreen) {
             if (!button->IsActiveAndEnabled()) continue;
             SCOPED_TRACE(button->GetNode().name + " at " + std::to_string(size.x));
             const Rect rect = RectOf(*button).ScreenRect(), screen = Screen::Get().safeArea;
-            EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max));
+            EXPECT_TRUE(screen.Contains(rect));
             EXPECT_TRUE(button->IsReachableAt(rect.Center()));
         }
     }
