@@ -1,5 +1,6 @@
 #include "PlazaPark.h"
 #include "engine/camera/Camera.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/widgets/Avoided.h"
@@ -212,6 +213,35 @@ TEST(IncomeBooster, IsBoughtForGoodOnlyByAPurchaseThatGoesThrough) {
     park.Visit("IncomeStand");
     EXPECT_EQ(park.PayFor100(), 200);
     EXPECT_FALSE(park.IsOpen("IncomeStand"));
+}
+
+TEST(IncomeBooster, ComesBackPutAwayAfterARestartOnceBoughtForGood) {
+    PlazaPark park;
+    park.Visit("IncomeStand");
+    park.TapAtStand("IncomeStand", "Forever");
+    park.TapAtStand("IncomeStand", "Forever");
+    park.TapAndWait("StoreConfirm");
+
+    // What a player in front of both stands sees of them, and whether the income stand's trigger is live.
+    const auto look = [&park] {
+        park.StandAt(park.Find("SpeedStand").Position() - 3.0f * kForward, 1s);
+        std::vector<bool> shown;
+        for (const std::string_view stand : {"IncomeStand", "SpeedStand"}) {
+            for (const std::string_view part : {"Model", "Mark", "Sign"}) {
+                shown.push_back(park.Find(stand).Find(part)->IsActiveInHierarchy());
+            }
+        }
+        shown.push_back(park.Find("IncomeStand").Get<Collider>()->IsEnabled());
+        return shown;
+    };
+    const std::vector<bool> bought = look();
+    EXPECT_THAT(bought, testing::ElementsAre(false, false, false, true, true, true, false));
+
+    park.Restart(1h);
+    EXPECT_EQ(look(), bought);
+    park.Visit("IncomeStand");
+    EXPECT_FALSE(park.IsOpen("IncomeStand"));
+    EXPECT_EQ(park.PayFor100(), 200);
 }
 
 }  // namespace

@@ -22,9 +22,6 @@ void DoubleIncomeController::MakePermanent() {
     _permanent = true;
     Prefs::SetInt(KeyPermanent, 1);
     MakePermanentActiveUIAndBoost();
-    for (Node* part : {mesh, zone}) {
-        if (part) part->SetActive(false);
-    }
 }
 
 void DoubleIncomeController::MakePermanentActiveUIAndBoost() {
@@ -32,6 +29,10 @@ void DoubleIncomeController::MakePermanentActiveUIAndBoost() {
     SaveState(false);
     StopCountdown();
     if (view) view->ShowSoldOut();
+    // The scene holds the stand as it is for sale, so every start puts it away again.
+    for (Node* part : {mesh, zone}) {
+        if (part) part->SetActive(false);
+    }
 }
 
 }  // namespace fairgrove
