@@ -29,7 +29,15 @@ void AddUpgradeZone(Attraction& attraction, const layout::Plot& plot) {
     auto& zone =
         AddFundingZone<RideUpgrade>(attraction.GetNode(), "UpgradeZone", plot.UpgradeZone(), "upgrade");
     Node& node = zone.GetNode();
-    kit::Icon(*node.Find("Mark"), kit::At(kit::kBottomRight, {-10, 10}, {70, 70}), IconOf(plot.kind));
+    Node& mark = *node.Find("Mark");
+    // A badge behind the attraction's icon, in a colour of its own for each of the zone's backdrops.
+    for (const Color color : {palette::teal, palette::blue, palette::purple, palette::orange, palette::red}) {
+        Image& badge = kit::Picture(mark, kit::At(kit::kBottomRight, {3, -3}, {96, 96}),
+                                    Rounded{kit::kPill, color, 8, palette::white});
+        badge.GetNode().name = "Backdrop";
+        zone.bgs.push_back(&badge.GetNode());
+    }
+    kit::Icon(mark, kit::At(kit::kBottomRight, {-10, 10}, {70, 70}), IconOf(plot.kind));
     zone.downCanvas = &node.AddChild("Display");
     for (const char* part : {"Mark", "Cost"}) node.Find(part)->SetParent(*zone.downCanvas, false);
     zone.controller = &attraction;

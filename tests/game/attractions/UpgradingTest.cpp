@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "game/attractions/AttractionTasks.h"
 #include "game/attractions/upgrades/ItemPopupUI.h"
+#include "game/attractions/upgrades/RideUpgrade.h"
 #include "game/foundation/windows/WindowsManager.h"
 #include "game/progression/tasks/TaskManager.h"
 #include "support/EffectsHeard.h"
@@ -36,6 +37,36 @@ TEST(Upgrading, EachLevelIsPaidCountedAndLaidOutOnce) {
         EXPECT_TRUE(Installer().taskManager->IsCompleted(AttractionTasks::Of(kind).fullyUpgrade));
         EXPECT_FALSE(park.Part("UpgradeZone").IsActive());
     }
+}
+
+TEST(Upgrading, EachZoneShowsTheBackdropOfItsAttractionAndNoOther) {
+    AttractionPark park(ObjectName::BoatRide);
+    const auto shown = [&park](ObjectName kind) {
+        const RideUpgrade& zone = *park.Find(std::string(NameOf(kind)) + "Plot").GetInChildren<RideUpgrade>();
+        EXPECT_GE(zone.bgs.size(), 5u);
+        std::vector<int> shown;
+        for (int i = 0; i < std::ssize(zone.bgs); ++i) {
+            if (zone.bgs[i]->IsActiveInHierarchy()) shown.push_back(i);
+        }
+        return shown;
+    };
+    using enum ObjectName;
+    const std::vector<int> none;
+    for (const auto& [kind, backdrops] : {std::pair(BoatRide, std::vector{1}),
+                                          {RollerCoaster, {1}},
+                                          {FerrisWheel, {2}},
+                                          {BumperCars, {3}},
+                                          {MerryGoRound, {4}},
+                                          {BalloonStand, {2}},
+                                          {IceCreamStand, none},
+                                          {PopCornStand, none}}) {
+        EXPECT_EQ(shown(kind), backdrops) << NameOf(kind);
+    }
+
+    ASSERT_TRUE(park.PayForUpgrade());
+    park.Choose(0);
+    park.StepAside(1s);
+    EXPECT_EQ(shown(BoatRide), std::vector{1}) << "bound to the following level";
 }
 
 TEST(Upgrading, PayingTicksAndTheChoiceOpensWithASound) {

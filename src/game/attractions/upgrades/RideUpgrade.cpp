@@ -1,10 +1,24 @@
 #include "game/attractions/upgrades/RideUpgrade.h"
 
+#include <array>
+
 #include "engine/physics/Physics.h"
 #include "game/attractions/Attraction.h"
 #include "game/foundation/utilities/Tags.h"
 
 namespace fairgrove {
+namespace {
+
+/// Which of the backdrops goes behind the attraction's icon, or -1 for none: the rides share four by id, and
+/// of the stalls only the first has one.
+int BackdropOf(const Attraction& attraction) {
+    constexpr std::array kByRideId{-1, 1, 1, 2, 3, 4};
+    const int id = attraction.GetID();
+    if (IsStall(attraction.Kind())) return id == 1 ? 2 : -1;
+    return id >= 0 && id < int(kByRideId.size()) ? kByRideId[id] : -1;
+}
+
+}  // namespace
 
 void RideUpgrade::InitForCurrentLevel() {
     const AttractionRecord& record = controller->RawData();
@@ -14,6 +28,10 @@ void RideUpgrade::InitForCurrentLevel() {
     auto entry = std::ranges::find(next.upgradePaid, next.number, &UpgradeProgress::level);
     if (entry == next.upgradePaid.end()) entry = next.upgradePaid.insert(entry, {next.number});
     Bind(next.cost, entry->paid, [&record] { record.Save(); });
+
+    for (Node* backdrop : bgs) backdrop->SetActive(false);
+    const int shown = BackdropOf(*controller);
+    if (shown >= 0 && shown < int(bgs.size())) bgs[shown]->SetActive(true);
 }
 
 void RideUpgrade::OnFunded() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/attractions/funding/PayingZone.h"
 
 namespace fairgrove {
@@ -13,6 +15,9 @@ public:
     Attraction* controller = nullptr;
     Collider* triggerCollider = nullptr;
     Node* downCanvas = nullptr;  ///< The mark and the cost, which go off with the trigger.
+    /// Backdrops of the attraction's icon on the mark. The attraction's id picks the one that is shown, if
+    /// any.
+    std::vector<Node*> bgs;
 
     /// Binds the next level, or hides the zone when there is none.
     void InitForCurrentLevel();
