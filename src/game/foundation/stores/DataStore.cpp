@@ -20,6 +20,7 @@ void DataStore::Load() {
         throw;
     }
     LogLoaded(json);
+    MendStored();
 }
 
 void DataStore::FirstRun() {

@@ -50,6 +50,8 @@ protected:
     virtual void Read(std::string_view json, Parse parse) = 0;
     virtual std::string Write() = 0;
     virtual void FixUpSeed() {}
+    /// Puts right what a stored record says that the game cannot live with, and warns once if it did.
+    virtual void MendStored() {}
     /// What a load does when nothing is stored.
     virtual void StartAfresh() { ParseJson(); }
     virtual void LogLoaded(std::string_view json) const;

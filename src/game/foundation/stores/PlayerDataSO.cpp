@@ -1,5 +1,8 @@
 #include "game/foundation/stores/PlayerDataSO.h"
 
+#include <string_view>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/storage/Prefs.h"
 
@@ -17,6 +20,18 @@ void PlayerDataSO::Read(std::string_view json, Parse parse) { ReadInto(PlayerDat
 std::string PlayerDataSO::Write() { return ToJson(PlayerData); }
 
 void PlayerDataSO::FixUpSeed() { Prefs::DeleteKey("hand_select_ride_shown"); }
+
+void PlayerDataSO::MendStored() {
+    // Only damage leaves a balance below 0, and one far below it could never be earned back.
+    std::vector<std::string_view> negative;
+    for (int type = 0; type < kResourceTypeCount; ++type) {
+        int& balance = PlayerData.*PlayerData::BalanceField(static_cast<ResourceType>(type));
+        if (balance >= 0) continue;
+        balance = 0;
+        negative.push_back(NameOf(static_cast<ResourceType>(type)));
+    }
+    if (!negative.empty()) Log::Warning("Negative balances read as 0: {}", fmt::join(negative, ", "));
+}
 
 void PlayerDataSO::Editor_ResetToDefaults() {
     Read(jsonData, Parse::Overwrite);

@@ -23,6 +23,7 @@ private:
     void Read(std::string_view json, Parse parse) override;
     std::string Write() override;
     void FixUpSeed() override;
+    void MendStored() override;
 };
 
 }  // namespace fairgrove

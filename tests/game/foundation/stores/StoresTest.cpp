@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <climits>
 
 #include "content/scenes/Stores.h"
 #include "engine/storage/Prefs.h"
@@ -101,6 +102,34 @@ TEST_F(DataStores, WhatATextLacksStaysAuthoredExceptInTheListsThatAreReplaced) {
     EXPECT_EQ(Stores().playerData->PlayerData.playerSpeed, authoredSpeed);
     EXPECT_THAT(Stores().RidesDataSO->RideData, IsEmpty());
     EXPECT_THAT(Stores().upgradeData->playerUpgradeData.upgrades, IsEmpty());
+}
+
+TEST_F(DataStores, ANegativeBalanceReadsAsNoneWithOneWarning) {
+    Load();
+    for (const auto& entry : Stores().BuildEntries()) entry.save();
+    constexpr std::array<int, kResourceTypeCount> kStored{-1, 12, INT_MIN, -40, 0, 5, -7, INT_MAX, -2};
+    PlayerData player = Stores().playerData->PlayerData;
+    for (int type = 0; type < kResourceTypeCount; ++type)
+        player.*PlayerData::BalanceField(static_cast<ResourceType>(type)) = kStored[type];
+    Prefs::SetString("PlayerData", ToJson(player));
+    app->Quit();
+
+    for (const int warningsDue : {1, 0}) {
+        SCOPED_TRACE(warningsDue);
+        Reopen();
+        const LogCapture warnings(Log::Level::Warning);
+        Load();
+        for (int type = 0; type < kResourceTypeCount; ++type) {
+            EXPECT_EQ(
+                Stores().playerData->PlayerData.*PlayerData::BalanceField(static_cast<ResourceType>(type)),
+                std::max(0, kStored[type]))
+                << NameOf(static_cast<ResourceType>(type));
+        }
+        EXPECT_THAT(warnings.lines, testing::SizeIs(warningsDue));
+        // What was read is what the next save writes.
+        Stores().playerData->SavePlayerData();
+        app->Quit();
+    }
 }
 
 TEST_F(DataStores, AnUnreadableTextIsKeptAsideAndOnlyItsStoreStartsAfresh) {
