@@ -1,5 +1,10 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
 #include "EntrancePark.h"
 #include "content/scenes/ParkLayout.h"
+#include "content/scenes/Stores.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -75,6 +80,102 @@ TEST(Counter, SurvivesDamagedRecords) {
             park.StandAt(layout::kCounterBuildZone, 1s);
             EXPECT_LE(FindAll<TicketCounterController>().size(), built ? 1u : 0u);
         }
+    }
+}
+
+/// What has been paid of each resource, without those of which nothing has been paid.
+std::map<ResourceType, int> Paid(const PaidList& paid) {
+    std::map<ResourceType, int> sums;
+    for (const ResourceProgress& line : paid) sums[line.resourceType] += line.contributed;
+    std::erase_if(sums, [](const auto& sum) { return sum.second == 0; });
+    return sums;
+}
+
+/// Runs until `count` visitors are let in, and tells how many came through each gate.
+std::vector<int> AdmissionsByGate(EntrancePark& park, int count) {
+    const std::size_t gates = park.Queue().Gates().size();
+    std::vector<int> byGate(gates);
+    std::vector<const VisitorAgent*> heads(gates);
+    int admitted = 0;
+    const Object listener;
+    park.Queue().onAdmitted.Add(&listener, [&](VisitorAgent& visitor) {
+        const auto gate = std::ranges::find(heads, &visitor);
+        if (gate != heads.end()) ++byGate[gate - heads.begin()];
+        ++admitted;
+    });
+    park.RunUntil(
+        [&] {
+            for (std::size_t i = 0; i < gates; ++i) heads[i] = park.Gate(static_cast<int>(i)).Head();
+            return admitted >= count;
+        },
+        40s);
+    return byGate;
+}
+
+TEST(Counter, TakesAGateRecordThatIsLostOrNamelessFromTheSeedButKeepsWhatWasBuiltAndPaid) {
+    const PaidList counterPaid{{ResourceType::Wood, 25}, {ResourceType::Metal, 10}};
+    const PaidList gatePaid{{ResourceType::Coin, 300}};
+    const struct {
+        const char* damage;
+        Open open;
+        std::function<void(std::vector<TicketSystem>&)> spoil;
+        std::array<bool, 2> active;
+        std::array<PaidList, 2> paid;
+    } cases[]{
+        {"the second gate's record is lost",
+         Open::OneGate,
+         [](auto& systems) { systems[0].ticketGateData.resize(1); },
+         {true, false},
+         {counterPaid, {}}},
+        {"every gate's record is lost",
+         Open::OneGate,
+         [](auto& systems) { systems[0].ticketGateData.clear(); },
+         {true, false},
+         {PaidList{}, {}}},
+        {"the first gate is nameless",
+         Open::OneGate,
+         [](auto& systems) { systems[0].ticketGateData[0].name = ""; },
+         {true, false},
+         {counterPaid, gatePaid}},
+        {"the open second gate is nameless",
+         Open::BothGates,
+         [](auto& systems) { systems[0].ticketGateData[1].name = ""; },
+         {true, true},
+         {counterPaid, gatePaid}},
+        {"the counter's record is lost",
+         Open::OneGate,
+         [](auto& systems) { systems.clear(); },
+         {true, false},
+         {PaidList{}, {}}},
+    };
+    for (const auto& [damage, open, spoil, active, paid] : cases) {
+        SCOPED_TRACE(damage);
+        const auto edit = [&, &spoil = spoil](ScriptableManager& stores) {
+            auto& gates = stores.ticketCounterSO->ticketCounterData.ticketSystems.at(0).ticketGateData;
+            gates.at(0).isPaid = counterPaid;
+            gates.at(1).isPaid = gatePaid;
+            spoil(stores.ticketCounterSO->ticketCounterData.ticketSystems);
+        };
+        const LogCapture lines, warnings(Log::Level::Warning);
+        EntrancePark park(open, {.edit = edit});
+        EXPECT_THAT(warnings.lines, testing::SizeIs(1));
+        EXPECT_EQ(lines.Count("Missing gateId"), 0);
+
+        const auto seed = FromJson<TicketCounterData>(Stores().ticketCounterSO->jsonData);
+        for (std::size_t i = 0; i < 2; ++i) {
+            const TicketGateData* gate = SavedCounter().Gate(i);
+            ASSERT_TRUE(gate);
+            EXPECT_EQ(gate->name, seed.ticketSystems[0].ticketGateData[i].name);
+            EXPECT_EQ(gate->isActive, active[i]) << i;
+            EXPECT_EQ(Paid(gate->isPaid), Paid(paid[i])) << i;
+        }
+
+        ASSERT_TRUE(TicketQueueManager::Instance);
+        park.Queue().vipEnabled = false;
+        park.Capacity().maxCapacity = 100;
+        const std::vector<int> admitted = AdmissionsByGate(park, 4);
+        ASSERT_EQ(admitted.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(admitted[i] > 0, active[i]) << "through gate " << i;
     }
 }
 

@@ -20,6 +20,7 @@ public:
 private:
     void Read(std::string_view json, Parse parse) override;
     std::string Write() override;
+    void MendStored() override;
 };
 
 }  // namespace fairgrove
