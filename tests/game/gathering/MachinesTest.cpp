@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Input.h"
+#include "engine/core/WallClock.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
@@ -231,6 +232,27 @@ TEST(Arcade, PlaysTheRestOfAnInterruptedGameUnlessGamesAreOfFixedLength) {
         EXPECT_EQ(park.Arcade().IsAvailable(), fixedLength) << "Only fixed-length play closes the purchase.";
         EXPECT_EQ(park.Collect(kArcade), 2);
     }
+}
+
+TEST(Arcade, CountsEachAbsenceOnceHoweverOftenTheGameIsOpened) {
+    using State = ArcadeMachineController::ArcadeRuntimeState;
+    Works park;
+    const std::int64_t started = WallClock::NowUnix();
+    Prefs::SaveRecord(kArcadeKey, State{.id = kArcade,
+                                        .running = true,
+                                        .totalToProduce = 1,
+                                        .currRemainingSeconds = 60,
+                                        .startUnix = started});
+    park.Step();
+    for (const auto away : {10s, 0s, 0s}) {
+        park.Restart(away);
+        const State game = *Prefs::GetRecord<State>(kArcadeKey);
+        EXPECT_LE(game.currRemainingSeconds, 50.5f);
+        // Wherever the record starts the clock, the game still ends a minute after it began.
+        EXPECT_NEAR(static_cast<double>(game.startUnix - started) + game.currRemainingSeconds, 60, 1);
+    }
+    EXPECT_TRUE(park.Arcade().HasWorkPlanned());
+    EXPECT_EQ(park.Arcade().table.Count(), 0) << "No ticket is owed for a game that has not ended.";
 }
 
 TEST(Arcade, CompletesEveryPaidGameAtOnceWithFewerVisitorsThanGames) {

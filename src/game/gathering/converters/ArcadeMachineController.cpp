@@ -57,11 +57,13 @@ void ArcadeMachineController::LoadAndResume() {
 }
 
 /// The visitor who was playing is gone: the next one plays the rest of the game, or is handed its ticket.
+/// What is left is counted from now on, so that the next opening does not take the same absence off again.
 void ArcadeMachineController::CatchUp() {
     const double left = state.currRemainingSeconds - SecondsSince(state.startUnix);
     if (state.currRemainingSeconds > 0 && left <= 0) state.offlineDue = SaturatingAdd(state.offlineDue, 1);
     state.currRemainingSeconds = static_cast<float>(std::max(0.0, left));
     state.running = left > 0;
+    if (state.running) state.startUnix = WallClock::NowUnix();
 }
 
 void ArcadeMachineController::Begin(int units) {
