@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Input.h"
+#include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Canvas.h"
@@ -196,6 +197,27 @@ TEST(Converter, YieldsAUnitAtATimeAndCatchesUpOnWhatFellDue) {
     park.Restart(30s);
     EXPECT_EQ(park.Get(kPress).table.Count(), 4);
     EXPECT_EQ(park.Panel(kPress).timerTotalConvertValue->text, "6");
+}
+
+TEST(Converter, EndsItsCountdownWithTheBatchAfterARestart) {
+    // Seconds of a 30 s batch done before the restart, and seconds away.
+    for (const auto& [worked, away] : {std::pair{4.0, 0.0}, {15, 0}, {15, 3}, {25, 0}}) {
+        SCOPED_TRACE(testing::Message() << worked << " s, then away " << away);
+        Works park;
+        park.Get(kPress).TryStartConversion(30);
+        park.Run(TestPark::Duration(worked));
+        park.Restart(TestPark::Duration(away));
+        ASSERT_TRUE(park.Get(kPress).IsConverting());
+        const Text& countdown = *park.Panel(kPress).timerText;
+        double atZero = 0;
+        for (int frames = 0; park.Get(kPress).IsConverting() && frames < 60 * 40; ++frames) {
+            if (countdown.text == "00:00:00") atZero += Time::kFixedDelta;
+            park.Step();
+        }
+        EXPECT_FALSE(park.Get(kPress).IsConverting());
+        // The last second of the countdown is the batch's last.
+        EXPECT_NEAR(atZero, 1, 0.05);
+    }
 }
 
 TEST(Converter, ClosesTheGapsInItsStackAndPaysForWhatIsLeft) {

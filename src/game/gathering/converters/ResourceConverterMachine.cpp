@@ -100,14 +100,15 @@ void ResourceConverterMachine::LoadAndResume() {
     Save();
 }
 
-/// What fell due meanwhile counts for no task, and the unit that was under way starts over.
+/// What fell due meanwhile counts for no task, and the unit that was under way starts over, so the panel
+/// counts down a whole unit's time for each unit left.
 void ResourceConverterMachine::ResumeBatch() {
     const double perUnit = std::max(PerUnit(), 0.0001f);
     const double elapsed = SecondsSince(state.startUnix);
     const int due = static_cast<int>(std::min<double>(elapsed / perUnit, state.batchTotal));
     Produce(std::max(0, due - state.batchProduced));
     if (UnitsLeft() == 0) return EndBatch();
-    StartBatch(static_cast<float>(std::min(perUnit * state.batchTotal - elapsed, perUnit * UnitsLeft())));
+    StartBatch(static_cast<float>(perUnit * UnitsLeft()));
 }
 
 void ResourceConverterMachine::Save() {
