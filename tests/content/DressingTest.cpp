@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/core/Input.h"
+#include "engine/core/Strings.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -19,6 +20,7 @@
 #include "game/attractions/AttractionTasks.h"
 #include "game/attractions/rides/RideController.h"
 #include "game/foundation/camera/CameraManager.h"
+#include "game/gathering/nodes/HittableObject.h"
 #include "game/gathering/player/PlayerController.h"
 #include "game/progression/tasks/NPCTaskSystem.h"
 #include "game/progression/tasks/TaskIds.h"
@@ -428,6 +430,68 @@ TEST(Dressing, EveryLineOfTheGuideFitsHisBubble) {
         label.text = speech;
         RectOf(label).RebuildLayout();
         EXPECT_LE(label.PreferredSize().y, RectOf(label).Size().y) << task << ": " << speech;
+    }
+}
+
+bool Says(std::string_view speech, std::string_view words) { return speech.find(words) != speech.npos; }
+
+/// The nearest tree or rock pile of that type that the player's level lets him take from.
+std::optional<Vec3> NearestOpen(ResourceType type, Vec3 from) {
+    std::optional<Vec3> nearest;
+    for (const HittableObject* node : FindAll<HittableObject>()) {
+        const Vec3 at = Flat(node->GetNode().Position());
+        if (node->objectType != type || node->requiredPlayerLevel > SavedPlayer().xpLevel) continue;
+        if (!nearest || glm::distance(at, from) < glm::distance(*nearest, from)) nearest = at;
+    }
+    return nearest;
+}
+
+TEST(Dressing, TheGuideSaysWhereToChopAndMineWhenNoTreeOrRockIsAtHand) {
+    struct Landmark {
+        std::string_view words;
+        Vec3 spot;
+    };
+    const Vec3 boat = layout::PlotOf(ObjectName::BoatRide).center;
+    const Landmark landmarks[]{{"across from the boat ride", {-boat.x, 0, boat.z}}};
+    const std::pair<std::string_view, ResourceType> gathering[]{{"chop", ResourceType::Wood},
+                                                                {"mine", ResourceType::Metal}};
+    constexpr float kAtHand = 8, kNear = 6;
+
+    struct Line {
+        std::string task, speech;
+        int xpBefore;
+    };
+    std::vector<Line> lines;
+    {
+        const TestPark park;
+        const auto& entries = Installer().npcSystem->tasks;
+        int xp = 0;
+        for (const TaskData& task : Saved().taskDataSO->playerTaskData.tasks) {
+            const auto entry = std::ranges::find(entries, task.taskID, &NPCTaskSystem::TaskEntry::taskId);
+            const std::string speech = entry == entries.end() ? "" : ToLower(entry->dialogue);
+            if (Says(speech, "chop") || Says(speech, "mine")) lines.push_back({task.taskID, speech, xp});
+            xp += task.points;
+        }
+    }
+    ASSERT_FALSE(lines.empty());
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.task + ": " + line.speech);
+        // The XP of the tasks before brings the level at which this one comes up.
+        const TestPark park({.task = line.task, .edit = [xp = line.xpBefore](ScriptableManager& stores) {
+                                 stores.playerData->PlayerData.xp = xp;
+                             }});
+        const Vec3 place = Flat(park.Find(line.task).Position());
+        for (const auto& [verb, type] : gathering) {
+            if (!Says(line.speech, verb)) continue;
+            const std::optional<Vec3> nearest = NearestOpen(type, place);
+            ASSERT_TRUE(nearest) << "Nothing to " << verb << " at level " << SavedPlayer().xpLevel << ".";
+            if (glm::distance(*nearest, place) < kAtHand) continue;
+            const auto named = std::ranges::find_if(
+                landmarks, [&](const Landmark& landmark) { return Says(line.speech, landmark.words); });
+            ASSERT_NE(named, std::end(landmarks)) << "He does not say where to " << verb << ".";
+            EXPECT_LT(glm::distance(*nearest, Flat(named->spot)), kNear)
+                << "The nearest place to " << verb << " is at " << nearest->x << ", " << nearest->z << ".";
+        }
     }
 }
 

@@ -35,7 +35,7 @@ constexpr TaskScript kScripts[] = {
     {UpgradeBoatRide, "boat", "More seats, more coins. Pick up your cash first!", kFarSide},
     {UpgradePlayer, "upgrade", "Your turn! Tap the orange arrow button.", kFarSide},
     {DemolishRollerCoasterArea, "hammer", "A coaster once ran here. Clear it out!"},
-    {BuildRollerCoaster, "coaster", "Every park needs a coaster! Chop and mine for the rest."},
+    {BuildRollerCoaster, "coaster", "Chop and mine for the rest, across from the boat ride."},
     {UpgradeRollerCoasterArea, "coaster", "What a queue! Add some cars.", kFarSide},
     {UnlockBoatRideHelper, "helper", "An operator runs the boat while you are away.", {2.8f, -4}},
     {DemolishBalloonStand, "hammer", "This old stand has gone flat. Knock it down!"},
