@@ -63,7 +63,9 @@ VirtualCamera& AddPlayCamera(Node& rig, Node& player) {
     shot.follow.damping = 0.5f;
 
     auto& fader = shot.GetNode().Add<CMObstructionFader>();
-    fader.player = &player;
+    // What hides his middle, where the camera looks, hides him; a line to his feet would still pass through a
+    // crown that he has walked clear of.
+    fader.player = &player.AddChild("Middle", kPlay.Aim());
     fader.obstructionMask = MaskOf(layers::obstruction);
     shot.GetNode().Add<CMRideViewController>().cm = &shot;
     return shot;

@@ -1,7 +1,9 @@
 #include "content/templates/FadeBehind.h"
 
+#include "engine/graphics/Mesh.h"
 #include "engine/physics/Collider.h"
 #include "game/foundation/camera/RideProximityFade.h"
+#include "game/foundation/utilities/Tags.h"
 
 namespace fairgrove {
 
@@ -14,6 +16,17 @@ void AddFadeBehind(Node& body, Vec2 size, float depth) {
     for (MeshRenderer* renderer : body.GetAllInChildren<MeshRenderer>()) {
         if (renderer->GetNode().name != "Floor") fade.targetRenderers.emplace_back(renderer);
     }
+}
+
+void FadeOverhead(MeshRenderer& renderer) {
+    Node& node = renderer.GetNode();
+    node.layer = layers::obstruction;
+    const auto [center, extents] = renderer.mesh->GetBounds();
+    const float top = center.y + extents.y;
+    const float bottom = std::max(center.y - extents.y, (kOverhead - node.Position().y) / node.Scale().y);
+    if (top > bottom)
+        node.Add<Collider>(
+            BoxShape{{2 * extents.x, top - bottom, 2 * extents.z}, {center.x, (top + bottom) / 2, center.z}});
 }
 
 MeshRenderer& AddModelOverFloor(Node& parent, std::string name, const Model& model, Vec3 localPosition) {

@@ -2,6 +2,7 @@
 
 #include "content/models/Palette.h"
 #include "content/models/ResourceModels.h"
+#include "content/templates/FadeBehind.h"
 #include "content/templates/HitTargetParts.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
@@ -47,6 +48,8 @@ HittableObject& AddResourceNode(Node& parent, Vec3 position, ResourceType type, 
     // No two stand quite alike, and each keeps its best side to the camera.
     const Quat turn = Euler(0, 40 * std::sin(position.x * 7 + position.z * 3), 0);
     node.body->GetNode().SetLocalScale(scale).SetLocalRotation(turn);
+    // A crown hides whoever stands north of it, from the walk up to the last hit.
+    for (Node* stage : node.body->stateObjects) FadeOverhead(*stage->Get<MeshRenderer>());
 
     MeshRenderer& spot =
         AddModel(root, "Spot", (tree ? TreeStump() : Gravel()).Scaled({scale, 1, scale}).Turned(turn));

@@ -39,7 +39,7 @@ void AddArch(Node& parent) {
 
 void AddExit(Node& parent) {
     const MeshPtr lamp = LampPost().Bake();
-    for (const Vec2 side : {kExit.from, kExit.to}) AddProp(parent, lamp, side);
+    for (const Vec2 side : {kExit.from, kExit.to}) AddTallProp(parent, lamp, side);
     AddProp(parent, Bunting(kExit.Length()).At(0, kBuntingHeight, 0).Bake(), kExit.At(0.5f));
 }
 

@@ -74,14 +74,17 @@ public:
 
     void LineAvenue() {
         const float x = kAvenue.max.x + 0.4f;
-        const MeshPtr lamp = LampPost().Bake(), bunting = Bunting(2 * x).At(0, kBuntingHeight, 0).Bake();
+        const MeshPtr bunting = Bunting(2 * x).At(0, kBuntingHeight, 0).Bake();
         for (std::size_t row = 0; row < kLampRows.size(); ++row) {
             const float z = kLampRows[row], festive = row % 2 ? -x : x;
             AddProp(root, bunting, {0, z});
-            AddProp(root, Balloons(row).Turned(0, 0, festive < 0 ? 22 : -22).At(0, 1.3f, 0).Bake(),
-                    {festive, z});
-            for (const float side : {-x, x})
-                AddProp(root, lamp, Claim({side, z}, 0.6f)).Add<Collider>(CapsuleShape{0.12f, 3});
+            for (const float side : {-x, x}) {
+                // The balloons hang from the lamp, and fade with it when the two hide the player.
+                Model lamp = LampPost();
+                if (side == festive)
+                    lamp.Add(Balloons(row).Turned(0, 0, festive < 0 ? 22 : -22).At(0, 1.3f, 0));
+                AddTallProp(root, lamp.Bake(), Claim({side, z}, 0.6f)).Add<Collider>(CapsuleShape{0.12f, 3});
+            }
         }
         for (const Vec2 place : kTopiaries)
             AddProp(root, Topiary().Bake(), Claim(place, 1)).Add<Collider>(CapsuleShape{0.4f, 2});

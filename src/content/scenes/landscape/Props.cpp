@@ -1,7 +1,7 @@
 #include "content/scenes/landscape/Props.h"
 
+#include "content/templates/FadeBehind.h"
 #include "engine/physics/Collider.h"
-#include "game/foundation/utilities/Tags.h"
 
 namespace fairgrove::landscape {
 namespace {
@@ -22,9 +22,9 @@ Node& AddProp(Node& parent, const MeshPtr& mesh, Vec2 place, float yaw, float sc
 }
 
 Node& AddTallProp(Node& parent, const MeshPtr& mesh, Vec2 place, float yaw, float scale) {
-    Node& node = Put(parent, mesh, place, yaw, scale).GetNode();
-    node.layer = layers::obstruction;
-    return node;
+    MeshRenderer& renderer = Put(parent, mesh, place, yaw, scale);
+    FadeOverhead(renderer);
+    return renderer.GetNode();
 }
 
 Node& AddWall(Node& parent, const Rect& area) {

@@ -8,7 +8,8 @@ namespace fairgrove::landscape {
 
 /// Merged with its neighbours for drawing, and never changed.
 Node& AddProp(Node& parent, const MeshPtr& mesh, Vec2 place, float yaw = 0, float scale = 1);
-/// Something that can hide the player, and fades when its collider does.
+/// Something that can hide the player, and fades when it does: above head height it is solid for the camera
+/// alone, and lower down where the caller's collider makes it so.
 Node& AddTallProp(Node& parent, const MeshPtr& mesh, Vec2 place, float yaw = 0, float scale = 1);
 /// An unseen solid box over `area`, higher than anybody.
 Node& AddWall(Node& parent, const Rect& area);
