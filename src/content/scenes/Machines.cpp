@@ -109,7 +109,7 @@ void SetTable(Node& node, OutputTable& table, Color color) {
         &node.AddChild("Origin", {-table.cellSize.x / 2, kOutputTableSize.y, -table.cellSize.y / 2});
     Node& label = kit::WorldPanel(node, "Overflow", {0, 2.2f, 0.4f}, {200, 70});
     table.overflowText = &kit::Label(label, kit::Fill(), "", kit::Outlined(56));
-    table.overflowText->GetNode().Add<KeepOnScreen>(100.0f);
+    KeepWholeOnScreen(table.overflowText->GetNode(), 100.0f);
     table.overflowText->GetNode().SetActive(false);
 }
 

@@ -34,6 +34,7 @@ void AddLevelBadge(GamePlayUI& hud, Node& safe) {
     hud.radialImage->fillAmount = 0;
     Picture(badge, Fill(20), Rounded{kPill, palette::blue, 4, palette::ink});
     hud.xpText = &Label(badge, Fill(22), "1", Outlined(58));
+    Avoided::Band(*badge.Get<RectTransform>());
 }
 
 /// The whole pill leads to the shop, because its plus alone is too small for a thumb.
@@ -44,6 +45,8 @@ void AddCurrency(GamePlayUI& hud, Node& row, ResourceType type, float width, Act
     AddCounterIcon(button, At(kLeft, {0, 0}, {92, 92}), type);
     Icon(Patch(pill, At(kit::kRight, {-10, 0}, {54, 54}), palette::go).GetNode(), Fill(10), "plus");
     hud.counters.push_back({type, &Label(pill, Fill({56, 68, 0, 0}), "0", Outlined(44))});
+    // Along the top, like the task card: world panels come out from under it.
+    Avoided::Band(*button.Get<RectTransform>());
 }
 
 void AddCurrencies(GamePlayUI& hud, Node& safe) {

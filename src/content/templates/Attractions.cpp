@@ -82,7 +82,7 @@ void AddBoarding(RideController& ride, const layout::Plot& plot) {
     Node& sign = kit::WorldPanel(root, "Riders", plot.Local(3.2f, -0.6f) + kUp * 2.6f, kSignSize);
     zone.node.Add<ShownNearPlayer>().panel = &sign;
     Node& card = kit::Card(sign, kit::Sized(kSignSize.x, kSignSize.y), palette::cream, kit::kPill).GetNode();
-    card.Add<KeepOnScreen>(kSignSize.x);
+    KeepWholeOnScreen(card, kSignSize.x);
     kit::Icon(card, kit::At(kit::kLeft, {12, 0}, {48, 48}), "visitor");
     ride.visitorsCount = &kit::Label(card, kit::Fill({58, 16, 0, 0}), "", kit::Plain(38));
 }

@@ -37,7 +37,7 @@ void AddFunding(const Zone& zone, PayingZone& owner) {
     reveal.center = kForward * 2.0f;
     Node& pill = Row(panel, "Rows", Sized(0, 70), 6);
     pill.Add<Image>(Rounded{kPill, palette::white});
-    pill.Add<KeepOnScreen>(320.0f);
+    KeepWholeOnScreen(pill, 320.0f);
     auto& layout = *pill.Get<LinearLayout>();
     layout.fitWidth = true;
     layout.padding = {18, 24, 0, 0};

@@ -59,7 +59,7 @@ LevelNotice& AddLevelNotice(Node& root, float height) {
     Node& panel = WorldPanel(root, "LevelNotice", {0, height + 0.6f, 0}, {300, 92});
     Node& card = Card(panel, Fill(), palette::cream, kPill).GetNode();
     Icon(card, At(kLeft, {20, 0}, {62, 62}), "lock");
-    auto& keep = card.Add<KeepOnScreen>(150.0f);
+    auto& keep = KeepWholeOnScreen(card, 150.0f);
     keep.SetEnabled(false);  // Until a notice shows.
     auto& notice = card.Add<LevelNotice>();
     notice.keepOnScreen = &keep;

@@ -1,5 +1,6 @@
 #include "game/foundation/widgets/Avoided.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -73,6 +74,12 @@ void Avoided::Band(RectTransform& rect) {
 void Avoided::Body(Node& body, Vec3 size) {
     TheRegistry().bodies.push_back({&body, size});
     TheRegistry().frame = -1;
+}
+
+bool Avoided::Shown::Cuts(const Rect& seen, Vec2 screen) const {
+    const auto cuts = [&seen](const Rect& cover) { return cover.Overlaps(seen) && !cover.Contains(seen); };
+    return !Rect{Vec2(0), screen}.Contains(seen) || std::ranges::any_of(sides, cuts) ||
+           std::ranges::any_of(bands, cuts);
 }
 
 const Avoided::Shown& Avoided::Now(const Camera& camera) {

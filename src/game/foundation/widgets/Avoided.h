@@ -28,6 +28,10 @@ public:
     /// Where each of them that is shown is on the screen this frame.
     struct Shown {
         std::vector<Rect> sides, bands, bodies;
+
+        /// Whether `seen` does not lie wholly on a `screen` that big, or lies partly under one of the sides
+        /// or bands: what lies wholly under one is hidden by it rather than cut.
+        bool Cuts(const Rect& seen, Vec2 screen) const;
     };
     /// Found once a frame rather than once a panel, as finding it lays out a whole screen canvas.
     static const Shown& Now(const Camera& camera);

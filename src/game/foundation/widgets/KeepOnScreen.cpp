@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Input.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/widgets/Avoided.h"
 #include "game/foundation/widgets/FadeNearBodies.h"
@@ -80,13 +82,23 @@ void KeepOnScreen::OnLateUpdate() {
     for (Node* follower : followers)
         follower->Get<RectTransform>()->anchoredPosition.x = slide - glm::clamp(slide, -slack, slack);
     if (!fader) return;
-    // It only slides up or down out from under a band, and only so far, so the screen's top or bottom edge,
-    // or a band that it could not come out from, may still cut it.
-    const bool cut = seen.min.y < 0 || seen.max.y > screen.y ||
-                     (!cover && std::ranges::any_of(avoided.bands, [&seen](const Rect& band) {
-                         return band.Overlaps(seen);
-                     }));
-    FadeNearBodies(*fader, seen, avoided.bodies, pixelsPerUnit, slide != wanted || cut);
+    // It only slides up or down out from under a band, and only so far, and a gap may be too narrow for it,
+    // so the screen's edge, a band or what stands beside it may still cut it. One that pops up is judged at
+    // its full size, so that it has gone before it grows into the cut.
+    Rect whole = seen;
+    if (const float scale = GetNode().LocalScale().x; scale > 0) {
+        const Vec2 pivot = camera->WorldToScreen(GetNode().Position());
+        whole = {pivot + (seen.min - pivot) / scale, pivot + (seen.max - pivot) / scale};
+    }
+    FadeNearBodies(*fader, seen, avoidsBodies ? avoided.bodies : std::vector<Rect>(), pixelsPerUnit,
+                   slide != wanted || avoided.Cuts(whole, screen));
+}
+
+KeepOnScreen& KeepWholeOnScreen(Node& rect, float reach) {
+    auto& keep = rect.Add<KeepOnScreen>(reach);
+    keep.fader = &rect.Parent()->GetOrAdd<CanvasGroup>();
+    keep.avoidsBodies = false;
+    return keep;
 }
 
 }  // namespace fairgrove

@@ -27,9 +27,12 @@ public:
     /// The furthest it slides up or down, in the panel's units; by default its own height and a little,
     /// so that a rectangle that is wholly covered stays covered rather than jump out from under.
     std::optional<float> lift;
-    /// Fades the panel, if given, while the rectangle is near a body, cannot slide clear within its reach, or
-    /// is cut by the screen's top or bottom edge or by a band; see `FadeNearBodies`.
+    /// Fades the panel, if given, while the rectangle cannot slide clear within its reach, or is cut by the
+    /// screen's edge, a band or what stands beside it, so that it shows whole or not at all; and, where it
+    /// `avoidsBodies`, while it is near a body. See `FadeNearBodies`.
     CanvasGroup* fader = nullptr;
+    /// Off for a sign that belongs beside the player, such as the level that a wreck he hits asks for.
+    bool avoidsBodies = true;
 
 private:
     void OnLateUpdate() override;
@@ -37,5 +40,9 @@ private:
     float reach;
     float lifted = 0;
 };
+
+/// A `KeepOnScreen` on `rect` whose panel, its parent, shows whole or not at all, but stays for a body: for a
+/// sign that belongs beside the player, such as the cost of the zone he stands on.
+KeepOnScreen& KeepWholeOnScreen(Node& rect, float reach);
 
 }  // namespace fairgrove

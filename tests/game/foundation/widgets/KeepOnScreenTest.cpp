@@ -170,5 +170,54 @@ TEST_F(KeepOnScreenTest, AFadingLabelGoesWhileABandCoversPartOfItThatItCannotCom
     band.SetActive(false);
 }
 
+TEST_F(KeepOnScreenTest, AFadingLabelGoesWhereAColumnOrABandWouldCutItWhereverItSlides) {
+    struct Case {
+        const char* where;
+        float width;  ///< Of the label, in its units: 200 is 138 pixels.
+        float up;     ///< Metres above the middle.
+        bool columns, band;
+        float alpha;
+    };
+    for (const auto& [where, width, up, columns, band, alpha] :
+         {Case{"between columns with room", 200, 0, true, false, 1},
+          Case{"too wide for the gap between columns", 500, 0, true, false, 0},
+          Case{"tucked wholly under a band", 200, 6, false, true, 1},
+          Case{"under a band narrower than it", 520, 6, false, true, 0}}) {
+        SCOPED_TRACE(where);
+        Node& canvas = Canvas();
+        if (columns) {
+            for (const Vec2 edge : {kit::kLeft, kit::kRight}) {
+                Avoided::Side(
+                    *kit::Group(canvas, "Column", kit::At(edge, {0, 0}, {150, 300})).Get<RectTransform>());
+            }
+        }
+        if (band)
+            Avoided::Band(
+                *kit::Group(canvas, "Band", kit::At(kit::kTop, {0, 0}, {300, 300})).Get<RectTransform>());
+        Node& panel = kit::WorldPanel(app.Scene(), "Panel", {0, 0, up}, {0, 0});
+        auto& fader = panel.Add<CanvasGroup>();
+        kit::Group(panel, "Label", kit::Sized(width, 60)).Add<KeepOnScreen>(400.0f).fader = &fader;
+        for (int frame = 0; frame < 30; ++frame) app.Step(0.02);
+        EXPECT_EQ(fader.alpha, alpha);
+        panel.Destroy();
+        canvas.Destroy();
+        app.Step(0.02);
+    }
+}
+
+TEST_F(KeepOnScreenTest, ASignBesideThePlayerStaysOverHimButNotWhereTheEdgeCutsIt) {
+    Node& someone = app.Scene().AddChild("Someone");
+    Avoided::Body(someone, {0.6f, 1.8f, 0.6f});
+    for (const auto& [metres, alpha] : {std::pair{0.0f, 1.0f}, {7.9f, 0.0f}}) {
+        SCOPED_TRACE(metres);
+        Node& panel = kit::WorldPanel(app.Scene(), "Panel", {0, 0, metres}, {0, 0});
+        KeepWholeOnScreen(kit::Group(panel, "Label", kit::Sized(200, 60)), 400.0f);
+        for (int frame = 0; frame < 30; ++frame) app.Step(0.02);
+        EXPECT_EQ(panel.Get<CanvasGroup>()->alpha, alpha);
+        panel.Destroy();
+        app.Step(0.02);
+    }
+}
+
 }  // namespace
 }  // namespace fairgrove
