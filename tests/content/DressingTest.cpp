@@ -20,11 +20,14 @@
 #include "game/attractions/AttractionTasks.h"
 #include "game/attractions/rides/RideController.h"
 #include "game/foundation/camera/CameraManager.h"
+#include "game/foundation/widgets/ProximityPopup.h"
 #include "game/gathering/nodes/HittableObject.h"
+#include "game/gathering/nodes/LevelNotice.h"
 #include "game/gathering/player/PlayerController.h"
 #include "game/progression/tasks/NPCTaskSystem.h"
 #include "game/progression/tasks/TaskIds.h"
 #include "services/local/HouseAdView.h"
+#include "support/ShownWhole.h"
 #include "support/TestPark.h"
 
 namespace fairgrove {
@@ -626,6 +629,51 @@ TEST(Dressing, AComingMachinesSignIsSeenWholeOrNotAtAllFromTheHireStation) {
                 << " corners";
         }
         EXPECT_GT(seen, 0);
+    }
+}
+
+TEST(Dressing, EveryWorldLabelShowsWholeOrNotAtAll) {
+    // Where a new player saw one cut; the player stands on a grid round each place, 2 m apart.
+    struct Case {
+        const char* where;
+        Vec3 center;
+    };
+    const Case cases[] = {
+        {"south of the electronics yard, whose sign comes under the tickets counter", {7.5f, 0, 28}},
+        {"by the coaster's wreck, where the next yard's sign meets the edge and the wood counter",
+         {-6, 0, 38}},
+        {"south of the coaster, where that sign comes up beside the task card", {-4, 0, 31}},
+        {"on the plaza, by the wood offer and under the booster stands' signs", {5, 0, 23}},
+    };
+    for (const Vec2 screen : {Vec2(540, 960), Vec2(412, 915)}) {
+        TestPark park({.level = 4, .wood = 128, .metal = 64, .task = "none", .screen = screen});
+        std::vector<std::pair<std::string, const Node*>> labels;
+        for (const Canvas* face : FindAll<Canvas>()) {
+            const Node& node = face->GetNode();
+            if (node.name == "Face" && node.Parent()->name == "Sign")
+                labels.emplace_back("a coming sign", &node);
+        }
+        ASSERT_EQ(labels.size(), 4u);
+        for (const ProximityPopup* stand : FindAll<ProximityPopup>()) {
+            if (stand->popupBack) labels.emplace_back(stand->GetNode().name + "'s sign", stand->popupBack);
+        }
+        for (const LevelNotice* notice : FindAll<LevelNotice>(Inactive::Include))
+            labels.emplace_back("a level notice", &notice->GetNode());
+        for (const auto& [where, center] : cases) {
+            for (float east = -4; east <= 4; east += 2) {
+                for (float north = -4; north <= 4; north += 2) {
+                    const Vec3 at = center + Vec3(east, 0, north);
+                    park.StandAt(at, 0.6s);
+                    const std::vector<Rect> hud = HudPieces();
+                    for (const auto& [label, node] : labels) {
+                        const std::optional<Rect> seen = ReadableAt(*node);
+                        EXPECT_EQ(seen ? CutOf(*seen, screen, hud) : "", "")
+                            << label << ", at " << screen.x << "x" << screen.y << " " << where
+                            << ", the player at " << at.x << ", " << at.z;
+                    }
+                }
+            }
+        }
     }
 }
 
