@@ -125,9 +125,14 @@ TEST(BoosterStand, TheTwoTimersStandApartAndOnTheScreen) {
                          4.0f * kForward,
                      1s);
         const auto timer = [&park](std::string_view stand) {
-            const Node& group = *park.Find(stand).Get<WorldSpaceSpeedBoostView>()->timerGroup;
+            const auto& view = *park.Find(stand).Get<WorldSpaceSpeedBoostView>();
+            const Node& group = *view.timerGroup;
             EXPECT_TRUE(group.IsActiveInHierarchy()) << stand;
-            return group.Get<RectTransform>()->ScreenRect();
+            const Rect seen = group.Get<RectTransform>()->ScreenRect();
+            // Nothing of the interface is near it: it floats where its pop-up would, above its stand.
+            EXPECT_NEAR(seen.Center().y, Camera::Main()->WorldToScreen(view.popup->Parent()->Position()).y, 1)
+                << stand;
+            return seen;
         };
         const Rect income = timer("IncomeStand"), speed = timer("SpeedStand");
         EXPECT_LT(income.max.x, speed.min.x);

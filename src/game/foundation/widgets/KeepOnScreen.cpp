@@ -94,6 +94,16 @@ void KeepOnScreen::OnLateUpdate() {
                    slide != wanted || avoided.Cuts(whole, screen));
 }
 
+void KeepOnScreen::OnDisable() {
+    const auto rest = [this](Node& node) {
+        if (auto* rect = node.Get<RectTransform>())
+            rect->anchoredPosition = {0, rect->anchoredPosition.y - lifted};
+    };
+    rest(GetNode());
+    for (Node* follower : followers) rest(*follower);
+    lifted = 0;
+}
+
 KeepOnScreen& KeepWholeOnScreen(Node& rect, float reach) {
     auto& keep = rect.Add<KeepOnScreen>(reach);
     keep.fader = &rect.Parent()->GetOrAdd<CanvasGroup>();

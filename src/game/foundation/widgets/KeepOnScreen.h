@@ -36,6 +36,9 @@ public:
 
 private:
     void OnLateUpdate() override;
+    /// Puts the rectangle, and its followers, back where the panel lays them out: nothing keeps them clear
+    /// while it is off, and a pop-up held still, say, must not stay where it once slid to.
+    void OnDisable() override;
 
     float reach;
     float lifted = 0;

@@ -101,6 +101,25 @@ TEST_F(KeepOnScreenTest, ALabelComesOutFromUnderABandThatCoversPartOfIt) {
     }
 }
 
+TEST_F(KeepOnScreenTest, ALabelGoesBackToItsPlaceWhileItIsNotKeptClear) {
+    // Slid down out from under a band and in from the screen's edge, as a closed pop-up under the top of
+    // the interface may be before what it holds keeps it still.
+    Node& band = Band(kit::kTop, 240);
+    RectTransform& label = Label(4, 4);
+    auto& keep = *label.GetNode().Get<KeepOnScreen>();
+    ASSERT_NEAR(label.ScreenRect().max.y, 960 - 240 - kMarginPixels, 1);
+    ASSERT_NEAR(label.ScreenRect().max.x, 540 - kMarginPixels, 1);
+    keep.SetEnabled(false);
+    band.SetActive(false);
+    app.Step(0.02);
+    EXPECT_NEAR(label.ScreenRect().Center().y, 480 + 4 * 59.4f, 1);
+    EXPECT_NEAR(label.ScreenRect().Center().x, 270 + 4 * 59.4f, 1);
+    keep.SetEnabled(true);
+    app.Step(0.02);
+    EXPECT_NEAR(label.ScreenRect().max.x, 540 - kMarginPixels, 1) << "and slides again once it is";
+    EXPECT_NEAR(label.ScreenRect().Center().y, 480 + 4 * 59.4f, 1);
+}
+
 TEST_F(KeepOnScreenTest, ALabelWhollyUnderABandTucksInRatherThanShowItsEnd) {
     Band(kit::kTop, 300);
     // Half of it reaches beyond the band's end.
