@@ -36,7 +36,14 @@ std::optional<Rect> ReadableAt(const Node& label) {
         if (!node->Get<Canvas>()) scale *= node->LocalScale().x;
     }
     if (alpha < 0.5f || scale < 0.5f) return std::nullopt;
-    return label.Get<RectTransform>()->ScreenRect();
+    const RectTransform& rect = *label.Get<RectTransform>();
+    Rect seen = rect.ScreenRect();
+    if (label.Get<Text>() && rect.Size().x > 0) {
+        // Only its words show, which may not fill it.
+        const float across = seen.Size().x * rect.PreferredSize().x / rect.Size().x / 2;
+        seen = {{seen.Center().x - across, seen.min.y}, {seen.Center().x + across, seen.max.y}};
+    }
+    return seen;
 }
 
 std::string CutOf(const Rect& seen, Vec2 screen, const std::vector<Rect>& hud) {

@@ -84,12 +84,16 @@ void KeepOnScreen::OnLateUpdate() {
     if (!fader) return;
     // It only slides up or down out from under a band, and only so far, and a gap may be too narrow for it,
     // so the screen's edge, a band or what stands beside it may still cut it. One that pops up is judged at
-    // its full size, so that it has gone before it grows into the cut.
+    // its full size, so that it has gone before it grows into the cut; and only as wide as it keeps clear
+    // above, as a label's words may not fill its rectangle.
     Rect whole = seen;
     if (const float scale = GetNode().LocalScale().x; scale > 0) {
         const Vec2 pivot = camera->WorldToScreen(GetNode().Position());
         whole = {pivot + (seen.min - pivot) / scale, pivot + (seen.max - pivot) / scale};
     }
+    const float middleOfWhole = whole.Center().x, across = rect.PreferredSize().x / 2 * pixelsPerUnit;
+    whole.min.x = middleOfWhole - across;
+    whole.max.x = middleOfWhole + across;
     FadeNearBodies(*fader, seen, avoidsBodies ? avoided.bodies : std::vector<Rect>(), pixelsPerUnit,
                    slide != wanted || avoided.Cuts(whole, screen));
 }

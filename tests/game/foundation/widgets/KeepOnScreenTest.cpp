@@ -224,6 +224,22 @@ TEST_F(KeepOnScreenTest, AFadingLabelGoesWhereAColumnOrABandWouldCutItWhereverIt
     }
 }
 
+TEST_F(KeepOnScreenTest, AFadingLabelIsJudgedByItsWordsRatherThanTheRectangleRoundThem) {
+    // A rectangle 276 pixels wide, 1 m right of the middle, whose end reaches over the right column.
+    Column(kit::kRight, 0);
+    for (const auto& [words, alpha] : {std::pair{"Hi", 1.0f}, {"Income and then some", 0.0f}}) {
+        SCOPED_TRACE(words);
+        Node& panel = kit::WorldPanel(app.Scene(), "Panel", {1, 0, 0}, {0, 0});
+        auto& fader = panel.Add<CanvasGroup>();
+        Node& label = kit::Label(panel, kit::Sized(400, 60), words, kit::Outlined(38)).GetNode();
+        label.Add<KeepOnScreen>(20.0f).fader = &fader;
+        for (int frame = 0; frame < 30; ++frame) app.Step(0.02);
+        EXPECT_EQ(fader.alpha, alpha);
+        panel.Destroy();
+        app.Step(0.02);
+    }
+}
+
 TEST_F(KeepOnScreenTest, ASignBesideThePlayerStaysOverHimButNotWhereTheEdgeCutsIt) {
     Node& someone = app.Scene().AddChild("Someone");
     Avoided::Body(someone, {0.6f, 1.8f, 0.6f});
