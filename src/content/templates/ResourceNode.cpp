@@ -1,9 +1,12 @@
 #include "content/templates/ResourceNode.h"
 
+#include <algorithm>
+
 #include "content/models/Palette.h"
 #include "content/models/ResourceModels.h"
 #include "content/templates/FadeBehind.h"
 #include "content/templates/HitTargetParts.h"
+#include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "game/gathering/nodes/HitReaction.h"
@@ -14,8 +17,9 @@ namespace {
 constexpr float kScales[] = {0.78f, 1, 1.22f};
 constexpr Color kLeaves[] = {palette::leaf.Lighter(0.12f), palette::leaf, palette::leaf.Darker(0.12f)};
 
-/// A gatherer stops 1.3 m from the middle: that has to be in touch with the trigger and clear of the core.
-constexpr float kTriggerRadius = 1.2f, kTrunkRadius = 0.32f, kRockRadius = 0.58f;
+/// The least reach of a trigger. A gatherer stops 1.3 m from the middle: that has to be in touch with the
+/// trigger and clear of the core.
+constexpr float kGathererReach = 1.2f, kTrunkRadius = 0.32f, kRockRadius = 0.58f;
 constexpr Vec3 kWaistHigh{0, 0.8f, 0};
 
 HitTargetLook LookOf(bool tree, ItemSize size) {
@@ -23,6 +27,16 @@ HitTargetLook LookOf(bool tree, ItemSize size) {
     if (tree)
         return {RoundTreeStages(leaves), kRoundTreeHeight, {leaves, leaves.Lighter(0.25f), palette::wood}};
     return {RockPileStages(), kRockPileHeight + 0.6f, {palette::stone, palette::slate, palette::sky}};
+}
+
+/// How far the stages spread from the middle, seen from above: a crown or the outer boulders.
+float SpreadOf(const std::vector<Model>& stages) {
+    float spread = 0;
+    for (const Model& stage : stages) {
+        for (const Vertex& corner : stage.Bake()->vertices)
+            spread = std::max(spread, glm::length(Vec2(corner.position.x, corner.position.z)));
+    }
+    return spread;
 }
 
 }  // namespace
@@ -37,12 +51,14 @@ HittableObject& AddResourceNode(Node& parent, Vec3 position, ResourceType type, 
     node.resourceType = tree ? CollectibleKind::Wood : CollectibleKind::Metal;
     node.size = size;
     node.requiredPlayerLevel = level;
-    node.trigger = &root.Add<Collider>(SphereShape{kTriggerRadius, kWaistHigh}, Collider::Kind::Trigger);
+    HitTargetLook look = LookOf(tree, size);
+    look.height *= scale;
+    // Whoever stands under the crown or against the stones, as they are drawn, is in touch.
+    const float reach = std::max(kGathererReach, SpreadOf(look.stages) * scale);
+    node.trigger = &root.Add<Collider>(SphereShape{reach, kWaistHigh}, Collider::Kind::Trigger);
     node.core = &root.AddChild("Core").Add<Collider>(
         SphereShape{(tree ? kTrunkRadius : kRockRadius) * scale, kWaistHigh});
 
-    HitTargetLook look = LookOf(tree, size);
-    look.height *= scale;
     AddHitTargetParts(node, look);
     node.body->endsWithPunch = true;
     // No two stand quite alike, and each keeps its best side to the camera.

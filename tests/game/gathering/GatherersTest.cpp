@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/WallClock.h"
+#include "engine/physics/Collider.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/gathering/helpers/HelperAgent.h"
@@ -131,6 +133,32 @@ TEST_F(Gatherers, AHireEndsWithTheRunUnlessItIsRestored) {
     EXPECT_NEAR(left, 82, 8);
     ResourceHelperManager::Instance->ActivateHelper(Woodcutter().HelperId(), 1);
     EXPECT_NEAR(Woodcutter().TimeLeft(), left + 60, 0.01);
+}
+
+TEST(Gatherer, AtWorkOnAnyNodeIsInTouchWithItAndWithNoOther) {
+    // In touch with a second node, it would hold that one too, and keep the other gatherers from it.
+    const TestPark park({.task = "none"});
+    const HelperAgent& gatherer = *FindFirst<HelperAgent>(Inactive::Include);
+    const float body = std::get<CapsuleShape>(gatherer.GetNode().Get<Collider>()->form).radius;
+    const auto reachOf = [body](const HittableObject& node) {
+        return node.trigger->WorldBounds().extents.x + body;
+    };
+    const std::vector<HittableObject*> nodes = FindAll<HittableObject>();
+    ASSERT_GT(nodes.size(), 30u);
+    const auto place = [](const HittableObject& node) {
+        const Vec3 at = node.GetNode().Position();
+        return fmt::format("the {} at ({}, {})", node.GetNode().name, at.x, at.z);
+    };
+    for (const HittableObject* at : nodes) {
+        EXPECT_LT(gatherer.stopDistance, reachOf(*at)) << place(*at);
+        for (const HittableObject* other : nodes) {
+            if (other == at) continue;
+            const Vec3 toward = glm::normalize(Flat(other->GetNode().Position() - at->GetNode().Position()));
+            const Vec3 stand = Flat(at->GetNode().Position()) + toward * gatherer.stopDistance;
+            EXPECT_GT(glm::length(Flat(other->GetNode().Position()) - stand), reachOf(*other))
+                << "at " << place(*at) << ", beside " << place(*other);
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "content/templates/Gem.h"
 #include "content/templates/ResourceNode.h"
 #include "engine/core/Input.h"
+#include "engine/graphics/Mesh.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/RectTransform.h"
@@ -56,6 +57,37 @@ const std::vector<DestructiblePart*>& TwoPartsSideBySide(ObjectName kind) {
     }
     return parts;
 }
+
+/// How far the shown stage of `target` reaches from its middle along `direction`, seen from above.
+float DrawnReach(const HitTarget& target, Vec3 direction) {
+    const Vec3 middle = target.GetNode().Position();
+    float reach = 0;
+    for (const MeshRenderer* stage : target.body->GetNode().GetAllInChildren<MeshRenderer>()) {
+        if (!stage->GetNode().IsActiveInHierarchy()) continue;
+        for (const Vertex& corner : stage->mesh->vertices)
+            reach = std::max(
+                reach, glm::dot(Flat(stage->GetNode().TransformPoint(corner.position) - middle), direction));
+    }
+    return reach;
+}
+
+/// Stands the player by `target` from each side in turn, `gap` metres clear of what is drawn (less than
+/// nothing: overlapping it), and returns the sides from which it became his target.
+std::vector<std::string> SidesInTouch(TestPark& park, const HitTarget& target, float gap) {
+    constexpr float kPlayerRadius = CapsuleShape{}.radius;
+    std::vector<std::string> sides;
+    for (const auto& [side, direction] :
+         {std::pair{"south", -kForward}, {"north", kForward}, {"east", kRight}, {"west", -kRight}}) {
+        park.StandAt(kFarAway, 0.3s);
+        const float away = DrawnReach(target, direction) + kPlayerRadius + gap;
+        park.StandAt(Flat(target.GetNode().Position()) + direction * away, 0.1s);
+        if (park.Player().CurrentTarget() == &target) sides.push_back(side);
+    }
+    return sides;
+}
+
+const std::vector<std::string> kAllSides{"south", "north", "east", "west"};
+constexpr float kTouching = -0.05f, kAStrideClear = 0.75f;
 
 /// Runs up to it from the south, as far as its core allows, and waits for it to break.
 bool Smash(TestPark& park, Ref<DestructiblePart> part) {
@@ -182,6 +214,28 @@ TEST(ResourceNode, ALevelSignBuiltInPlaceSlidesOnlyWhileItShows) {
     EXPECT_FALSE(notice.keepOnScreen->IsEnabled());
 }
 
+TEST(ResourceNode, AnswersAPlayerTouchingItsCrownOrStonesAndNobodyAStrideClear) {
+    using enum ItemSize;
+    struct Case {
+        const char* what;
+        ResourceType type;
+        ItemSize size;
+    };
+    const Case cases[] = {
+        {"small tree", Wood, Small},   {"tree", Wood, Medium},   {"big tree", Wood, Large},
+        {"small rocks", Metal, Small}, {"rocks", Metal, Medium}, {"big rocks", Metal, Large},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        TestPark park;
+        const Node& bed = park.app->Scene().Instantiate(
+            [&each](Node& root) { AddResourceNode(root, kOpenGround, each.type, each.size, 1); });
+        const HittableObject& node = *bed.GetInChildren<HittableObject>();
+        EXPECT_EQ(SidesInTouch(park, node, kTouching), kAllSides);
+        EXPECT_THAT(SidesInTouch(park, node, kAStrideClear), testing::IsEmpty());
+    }
+}
+
 TEST(ResourceNode, TwoWithinReachAreChoppedOneAfterTheOther) {
     TestPark park;
     const HittableObject &north = Plant(park), &south = Plant(park, kOpenGround - kForward * 2.0f);
@@ -268,6 +322,21 @@ TEST(Wreck, APlayerBetweenTwoPartsAboveHisLevelIsToldOnceAtATime) {
                                      }));
     }
     EXPECT_EQ(most, 1u) << "the notices would lie over each other";
+}
+
+TEST(Wreck, EveryPartAnswersAPlayerTouchingItAndNobodyAStrideClear) {
+    for (const layout::Plot& plot : layout::kPlots) {
+        TestPark park({.level = 12, .task = "none"});
+        for (DestructiblePart* part : WreckOf(plot.kind)->parts) {
+            SCOPED_TRACE(std::string(NameOf(plot.kind)) + " " + part->GetNode().name);
+            // Alone on open ground, where no other part is in touch first.
+            const Vec3 home = part->GetNode().Position();
+            part->GetNode().SetPosition(kOpenGround);
+            EXPECT_EQ(SidesInTouch(park, *part, kTouching), kAllSides);
+            EXPECT_THAT(SidesInTouch(park, *part, kAStrideClear), testing::IsEmpty());
+            part->GetNode().SetPosition(home);
+        }
+    }
 }
 
 TEST(Wreck, AboveThePlayersLevelPaysNothing) {
