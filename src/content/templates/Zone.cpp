@@ -5,13 +5,15 @@
 namespace fairgrove {
 
 Zone AddZone(Node& parent, std::string name, Vec3 position, std::string icon, Color color, Vec2 size) {
-    // The trigger lies inside the mark, so that brushing its edge does not count as standing in it. The
-    // camera looks from the south, though, so a player whose feet are just short of the mark's south edge is
-    // drawn over it: there the trigger reaches the edge.
-    constexpr float kInset = 0.5f, kHeight = 2;
+    // The trigger lies a figure's radius inside the mark, so that whoever stands anywhere on it is in the
+    // zone and whoever only brushes its edge is not. The camera looks from the south, though, so a player
+    // whose feet are just short of the mark's south edge is drawn over it: there the trigger reaches the
+    // edge.
+    constexpr float kHeight = 2;
+    const float inset = CapsuleShape{}.radius;
     Node& node = parent.AddChild(std::move(name), position);
     auto& trigger = node.Add<Collider>(
-        BoxShape{{size.x - kInset, kHeight, size.y - kInset}, {0, kHeight / 2, -kInset / 2}},
+        BoxShape{{size.x - 2 * inset, kHeight, size.y - inset}, {0, kHeight / 2, -inset / 2}},
         Collider::Kind::Trigger);
 
     Node& mark = kit::GroundCanvas(node, "Mark", size);
