@@ -103,6 +103,7 @@ TEST(ZoneReach, EveryZoneTakesInWhoeverStandsAnywhereOnItsMark) {
         {"feet just inside the west edge", -kRight, -0.1f, true},
         {"feet just inside the south edge", -kForward, -0.1f, true},
         {"feet just short of the south edge, body over the mark", -kForward, 0.25f, true},
+        {"feet short of the south edge, figure over the mark's lower half", -kForward, 0.4f, true},
         {"brushing the north edge", kForward, 0.15f, false},
         {"brushing the east edge", kRight, 0.15f, false},
         {"brushing the west edge", -kRight, 0.15f, false},
