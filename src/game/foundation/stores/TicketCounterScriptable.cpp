@@ -1,5 +1,6 @@
 #include "game/foundation/stores/TicketCounterScriptable.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,24 +9,35 @@
 namespace fairgrove {
 namespace {
 
-/// Takes the gates that `saved` lacks, or whose names it has lost, from `seeded`: a gate without a name can
-/// never be set up, and the entrance waits for every gate. Adds the names of those it took to `taken`.
+/// Lays the gates of `saved` out as `seeded` has them, taking from `seeded` each gate whose record `saved`
+/// has lost, or whose name it has lost: a gate without a name can never be set up, and the entrance waits for
+/// every gate. A nameless record stands for the gate in its place. Gates that `seeded` does not know stay at
+/// the end. Adds the names of those it took to `taken`.
 void TakeGates(std::vector<TicketGateData>& saved, const std::vector<TicketGateData>& seeded,
                std::vector<std::string>& taken) {
+    const auto seeds = [&seeded](const std::string& name) {
+        return std::ranges::find(seeded, name, &TicketGateData::name) != seeded.end();
+    };
+    std::vector<TicketGateData> gates;
     for (std::size_t i = 0; i < seeded.size(); ++i) {
-        if (i == saved.size()) {
-            saved.push_back(seeded[i]);
-        } else if (saved[i].name.empty()) {
-            // Whether the gate is open and what has been paid for it still hold.
-            TicketGateData gate = seeded[i];
-            gate.isActive = saved[i].isActive;
-            gate.isPaid = std::move(saved[i].isPaid);
-            saved[i] = std::move(gate);
-        } else {
+        const auto named = std::ranges::find(saved, seeded[i].name, &TicketGateData::name);
+        if (named != saved.end()) {
+            gates.push_back(*named);
             continue;
         }
+        TicketGateData gate = seeded[i];
+        if (i < saved.size() && saved[i].name.empty()) {
+            // Whether the gate is open and what has been paid for it still hold.
+            gate.isActive = saved[i].isActive;
+            gate.isPaid = saved[i].isPaid;
+        }
+        gates.push_back(std::move(gate));
         taken.push_back(seeded[i].name);
     }
+    for (const TicketGateData& gate : saved) {
+        if (!gate.name.empty() && !seeds(gate.name)) gates.push_back(gate);
+    }
+    saved = std::move(gates);
 }
 
 }  // namespace
