@@ -70,19 +70,21 @@ TEST_F(Obstruction, WhatHidesThePlayerFadesAndNothingElse) {
     const struct {
         const char* what;
         Vec2 place;
-        std::set<const MeshRenderer*> renderers;
-        std::vector<float> hiddenNorthOfIt;
+        bool grows;  ///< A tree, which he chops while he stands under it, so that its looks change.
+        std::vector<float> hiddenNorthOfIt;  ///< Far to near: under a crown he chops it down a stage.
         float seenNorthOfIt;
     } cases[] = {
-        {"tree", tree, NodeAt(tree), {1.7f, 2.4f, 3.1f}, 4.4f},
-        {"big tree", bigTree, NodeAt(bigTree), {1.7f, 2.6f, 3.5f}, 5},
-        {"small tree", smallTree, NodeAt(smallTree), {1.7f, 2.3f}, 3.2f},
-        {"lamp with balloons", balloonLamp, SceneryAt(balloonLamp), {1.1f, 2, 3.2f}, 4.4f},
-        {"lamp with balloons, west side", westBalloonLamp, SceneryAt(westBalloonLamp), {1.1f, 2, 3.2f}, 4.4f},
+        {"tree", tree, true, {3.1f, 2.4f, 1.7f}, 4.4f},
+        {"big tree", bigTree, true, {3.5f, 2.6f, 1.7f}, 5},
+        {"small tree", smallTree, true, {2.3f, 1.7f}, 3.2f},
+        {"lamp with balloons", balloonLamp, false, {3.2f, 2, 1.1f}, 4.4f},
+        {"lamp with balloons, west side", westBalloonLamp, false, {3.2f, 2, 1.1f}, 4.4f},
     };
-    for (const auto& [what, place, renderers, hiddenNorthOfIt, seenNorthOfIt] : cases) {
+    for (const auto& [what, place, grows, hiddenNorthOfIt, seenNorthOfIt] : cases) {
         for (const float distance : hiddenNorthOfIt) {
             StandAt(place + Vec2(0, distance));
+            const std::set<const MeshRenderer*> renderers = grows ? NodeAt(place) : SceneryAt(place);
+            ASSERT_FALSE(renderers.empty()) << what;
             EXPECT_EQ(Faded(), renderers) << what << ", " << distance << " m north of it";
             for (const MeshRenderer* renderer : renderers) EXPECT_FLOAT_EQ(renderer->fade, 0.3f) << what;
         }
