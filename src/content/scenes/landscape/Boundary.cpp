@@ -29,7 +29,7 @@ void AddFence(Node& parent, const Run& run) {
 
 void AddArch(Node& parent) {
     const float span = kArch.Length();
-    Node& arch = AddTallProp(parent, EntranceArch(span).Bake(), kArch.At(0.5f));
+    Node& arch = AddOpenTallProp(parent, EntranceArch(span).Bake(), kArch.At(0.5f));
     for (const float x : {-span / 2, span / 2}) {
         arch.Add<Collider>(
             BoxShape{{kArchTowerWidth, kArchHeight, kArchTowerWidth}, {x, kArchHeight / 2, 0}});

@@ -2,6 +2,7 @@
 
 #include "content/templates/FadeBehind.h"
 #include "engine/physics/Collider.h"
+#include "game/foundation/utilities/Tags.h"
 
 namespace fairgrove::landscape {
 namespace {
@@ -25,6 +26,12 @@ Node& AddTallProp(Node& parent, const MeshPtr& mesh, Vec2 place, float yaw, floa
     MeshRenderer& renderer = Put(parent, mesh, place, yaw, scale);
     FadeOverhead(renderer);
     return renderer.GetNode();
+}
+
+Node& AddOpenTallProp(Node& parent, const MeshPtr& mesh, Vec2 place, float yaw, float scale) {
+    Node& node = Put(parent, mesh, place, yaw, scale).GetNode();
+    node.layer = layers::obstruction;
+    return node;
 }
 
 Node& AddWall(Node& parent, const Rect& area) {

@@ -11,6 +11,9 @@ Node& AddProp(Node& parent, const MeshPtr& mesh, Vec2 place, float yaw = 0, floa
 /// Something that can hide the player, and fades when it does: above head height it is solid for the camera
 /// alone, and lower down where the caller's collider makes it so.
 Node& AddTallProp(Node& parent, const MeshPtr& mesh, Vec2 place, float yaw = 0, float scale = 1);
+/// Something that can hide the player but is too open for one box round its top, such as an arch: it fades
+/// only where the colliders that the caller gives it make it so.
+Node& AddOpenTallProp(Node& parent, const MeshPtr& mesh, Vec2 place, float yaw = 0, float scale = 1);
 /// An unseen solid box over `area`, higher than anybody.
 Node& AddWall(Node& parent, const Rect& area);
 

@@ -93,6 +93,15 @@ TEST_F(Obstruction, WhatHidesThePlayerFadesAndNothingElse) {
     }
 }
 
+// The arch stands open beneath its banner, so a man in the forecourt, in sight over the banner, fades
+// nothing.
+TEST_F(Obstruction, NothingFadesForAPlayerInSightInTheForecourt) {
+    for (const Vec2 place : {Vec2{0, -3}, Vec2{-2, -4}, Vec2{2, -4}, Vec2{0, -5}}) {
+        StandAt(place);
+        EXPECT_TRUE(Faded().empty()) << place.x << ", " << place.y;
+    }
+}
+
 TEST_F(Obstruction, ATreeStaysFadedWhileThePlayerChopsItAndComesBackWhenHeLeaves) {
     const Vec2 tree = Vec2(kFirstNodes.min) + Vec2(1.2f, 5.2f);
     StandAt(tree + Vec2(0, 2));
