@@ -30,10 +30,10 @@ HitTargetLook LookOf(bool tree, ItemSize size) {
 }
 
 /// How far the stages spread from the middle, seen from above: a crown or the outer boulders.
-float SpreadOf(const std::vector<Model>& stages) {
+float SpreadOf(const HitReaction& body) {
     float spread = 0;
-    for (const Model& stage : stages) {
-        for (const Vertex& corner : stage.Bake()->vertices)
+    for (const Node* stage : body.stateObjects) {
+        for (const Vertex& corner : stage->Get<MeshRenderer>()->mesh->vertices)
             spread = std::max(spread, glm::length(Vec2(corner.position.x, corner.position.z)));
     }
     return spread;
@@ -51,15 +51,15 @@ HittableObject& AddResourceNode(Node& parent, Vec3 position, ResourceType type, 
     node.resourceType = tree ? CollectibleKind::Wood : CollectibleKind::Metal;
     node.size = size;
     node.requiredPlayerLevel = level;
-    HitTargetLook look = LookOf(tree, size);
-    look.height *= scale;
-    // Whoever stands under the crown or against the stones, as they are drawn, is in touch.
-    const float reach = std::max(kGathererReach, SpreadOf(look.stages) * scale);
-    node.trigger = &root.Add<Collider>(SphereShape{reach, kWaistHigh}, Collider::Kind::Trigger);
     node.core = &root.AddChild("Core").Add<Collider>(
         SphereShape{(tree ? kTrunkRadius : kRockRadius) * scale, kWaistHigh});
 
+    HitTargetLook look = LookOf(tree, size);
+    look.height *= scale;
     AddHitTargetParts(node, look);
+    // Whoever stands under the crown or against the stones, as they are drawn, is in touch.
+    const float reach = std::max(kGathererReach, SpreadOf(*node.body) * scale);
+    node.trigger = &root.Add<Collider>(SphereShape{reach, kWaistHigh}, Collider::Kind::Trigger);
     node.body->endsWithPunch = true;
     // No two stand quite alike, and each keeps its best side to the camera.
     const Quat turn = Euler(0, 40 * std::sin(position.x * 7 + position.z * 3), 0);
