@@ -644,6 +644,8 @@ TEST(Dressing, EveryWorldLabelShowsWholeOrNotAtAll) {
          {-6, 0, 38}},
         {"south of the coaster, where that sign comes up beside the task card", {-4, 0, 31}},
         {"on the plaza, by the wood offer and under the booster stands' signs", {5, 0, 23}},
+        {"in the field south of the plaza, whence the booster stands' signs come up by the wallet counters",
+         {8, 0, 13.5f}},
     };
     for (const Vec2 screen : {Vec2(540, 960), Vec2(412, 915)}) {
         TestPark park({.level = 4, .wood = 128, .metal = 64, .task = "none", .screen = screen});

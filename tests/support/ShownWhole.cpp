@@ -12,19 +12,31 @@
 
 namespace fairgrove {
 
+namespace {
+
+/// Where `node` draws: its own rectangle if it shows a picture or words, else those of what it holds, since a
+/// group such as the button round a currency's pill leaves the world bare wherever they do not reach.
+void AddDrawn(const Node& node, std::vector<Rect>& pieces) {
+    if (!node.IsActiveInHierarchy()) return;
+    if (node.Get<Image>() || node.Get<Text>()) {
+        pieces.push_back(node.Get<RectTransform>()->ScreenRect());
+        return;
+    }
+    for (const Node* child : node.Children()) AddDrawn(*child, pieces);
+}
+
+}  // namespace
+
 std::vector<Rect> HudPieces() {
     std::vector<Rect> pieces;
-    const auto add = [&pieces](const Node& node) {
-        if (node.IsActiveInHierarchy()) pieces.push_back(node.Get<RectTransform>()->ScreenRect());
-    };
     const GamePlayUI* hud = FindFirst<GamePlayUI>();
     if (!hud) return pieces;
-    add(*hud->radialImage->GetNode().Parent());
+    AddDrawn(*hud->radialImage->GetNode().Parent(), pieces);
     for (const GamePlayUI::Counter& counter : hud->counters) {
         // A material's holder, or the button round a currency's pill.
-        add(counter.holder ? *counter.holder : *counter.label->GetNode().Parent()->Parent());
+        AddDrawn(counter.holder ? *counter.holder : *counter.label->GetNode().Parent()->Parent(), pieces);
     }
-    for (const TaskUIController* card : FindAll<TaskUIController>()) add(*card->popupUI);
+    for (const TaskUIController* card : FindAll<TaskUIController>()) AddDrawn(*card->popupUI, pieces);
     return pieces;
 }
 

@@ -11,7 +11,8 @@ namespace fairgrove {
 class Node;
 
 /// Where each piece that the HUD and the task card show over the world is on the screen, found by what the
-/// HUD holds rather than by what world panels keep clear of.
+/// HUD holds rather than by what world panels keep clear of: each picture and each line of words that it
+/// draws, rather than a group round them that is bare in places.
 std::vector<Rect> HudPieces();
 
 /// Where a world label is on the screen while it can be read; none while it is hidden, faded or shrunk.

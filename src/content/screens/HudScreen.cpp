@@ -21,8 +21,10 @@ constexpr Vec2 kButtonSize{150, 150};
 constexpr float kButtonPitch = 172;
 
 /// Named like "coinCounter", which is where flying icons land.
-void AddCounterIcon(Node& parent, Place place, ResourceType type) {
-    Icon(parent, place, IconOf(type)).GetNode().name = IconOf(type) + "Counter";
+Image& AddCounterIcon(Node& parent, Place place, ResourceType type) {
+    Image& icon = Icon(parent, place, IconOf(type));
+    icon.GetNode().name = IconOf(type) + "Counter";
+    return icon;
 }
 
 void AddLevelBadge(GamePlayUI& hud, Node& safe) {
@@ -42,11 +44,14 @@ void AddCurrency(GamePlayUI& hud, Node& row, ResourceType type, float width, Act
     Node& button = Group(row, IconOf(type) + "Button", Sized(width, 130));
     button.Add<Button>().onClick.Add(&hud, std::move(openShop));
     Node& pill = Patch(button, Fill({36, 0, 28, 28}), kPillColor).GetNode();
-    AddCounterIcon(button, At(kLeft, {0, 0}, {92, 92}), type);
+    Image& icon = AddCounterIcon(button, At(kLeft, {0, 0}, {92, 92}), type);
     Icon(Patch(pill, At(kit::kRight, {-10, 0}, {54, 54}), palette::go).GetNode(), Fill(10), "plus");
     hud.counters.push_back({type, &Label(pill, Fill({56, 68, 0, 0}), "0", Outlined(44))});
-    // Along the top, like the task card: world panels come out from under it.
-    Avoided::Band(*button.Get<RectTransform>());
+    // Along the top, like the task card: world panels come out from under the pill and the icon that stands
+    // out of it, which are all that it draws. The button round them is taller and leaves the world bare above
+    // and below the pill, so a sign there would show cut rather than hidden.
+    Avoided::Band(*pill.Get<RectTransform>());
+    Avoided::Band(RectOf(icon));
 }
 
 void AddCurrencies(GamePlayUI& hud, Node& safe) {
