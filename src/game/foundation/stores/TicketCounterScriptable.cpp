@@ -11,14 +11,16 @@ namespace {
 
 /// Lays the gates of `saved` out as `seeded` has them, taking from `seeded` each gate whose record `saved`
 /// has lost, or whose name it has lost: a gate without a name can never be set up, and the entrance waits for
-/// every gate. A nameless record stands for the gate in its place. Gates that `seeded` does not know stay at
-/// the end. Adds the names of those it took to `taken`.
+/// every gate. A record that is nameless, or whose name `seeded` does not know, stands for the gate in its
+/// place; other gates that `seeded` does not know stay at the end. Adds the names of those it took to
+/// `taken`.
 void TakeGates(std::vector<TicketGateData>& saved, const std::vector<TicketGateData>& seeded,
                std::vector<std::string>& taken) {
     const auto seeds = [&seeded](const std::string& name) {
         return std::ranges::find(seeded, name, &TicketGateData::name) != seeded.end();
     };
     std::vector<TicketGateData> gates;
+    std::vector<bool> stoodIn(saved.size());
     for (std::size_t i = 0; i < seeded.size(); ++i) {
         const auto named = std::ranges::find(saved, seeded[i].name, &TicketGateData::name);
         if (named != saved.end()) {
@@ -26,16 +28,17 @@ void TakeGates(std::vector<TicketGateData>& saved, const std::vector<TicketGateD
             continue;
         }
         TicketGateData gate = seeded[i];
-        if (i < saved.size() && saved[i].name.empty()) {
+        if (i < saved.size() && !seeds(saved[i].name)) {
             // Whether the gate is open and what has been paid for it still hold.
+            stoodIn[i] = true;
             gate.isActive = saved[i].isActive;
             gate.isPaid = saved[i].isPaid;
         }
         gates.push_back(std::move(gate));
         taken.push_back(seeded[i].name);
     }
-    for (const TicketGateData& gate : saved) {
-        if (!gate.name.empty() && !seeds(gate.name)) gates.push_back(gate);
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        if (!stoodIn[i] && !saved[i].name.empty() && !seeds(saved[i].name)) gates.push_back(saved[i]);
     }
     saved = std::move(gates);
 }
